@@ -1,0 +1,14 @@
+# GoogleTest is built from the distribution's source package (Debian: googletest), for the
+# native build and for the Windows build alike, so both test binaries use the same version.
+set(SORANE_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest source tree")
+if(NOT EXISTS ${SORANE_GTEST_SOURCE}/CMakeLists.txt)
+  message(FATAL_ERROR "GoogleTest sources not found at ${SORANE_GTEST_SOURCE} (install the googletest package: scripts/setup.sh)")
+endif()
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+if(WIN32)
+  # The win32 thread model of mingw-w64 has no pthreads; GoogleTest then uses Win32 threads.
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+endif()
+add_subdirectory(${SORANE_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)

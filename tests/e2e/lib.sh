@@ -1,0 +1,85 @@
+# Shared steps of the end-to-end tests. A test script sources this file, calls e2e_setup,
+# then drives the player; every check is counted and the script fails if any check fails.
+# Each script has its own Wine environment (display, window manager with tray, PulseAudio
+# null sink, prefix) under a temporary folder, removed at the end unless E2E_KEEP=1.
+set -uo pipefail
+: "${SORANE_SOURCE_DIR:?}" "${SORANE_BIN_DIR:?}"
+. "$SORANE_SOURCE_DIR/scripts/wine-env.sh"
+
+E2E_NAME=$(basename "$0" .sh)
+E2E_PASSED=0
+E2E_FAILED=0
+
+e2e_log() { echo "[$E2E_NAME] $*"; }
+
+# check DESCRIPTION COMMAND...   runs the command; counts and reports the result
+check() {
+  local what=$1; shift
+  if "$@"; then E2E_PASSED=$((E2E_PASSED + 1)); echo "  ok   $what"
+  else E2E_FAILED=$((E2E_FAILED + 1)); echo "  FAIL $what"; fi
+}
+# check_eq DESCRIPTION EXPECTED ACTUAL
+check_eq() {
+  if [ "$2" = "$3" ]; then E2E_PASSED=$((E2E_PASSED + 1)); echo "  ok   $1"
+  else E2E_FAILED=$((E2E_FAILED + 1)); echo "  FAIL $1: expected [$2], got [$3]"; fi
+}
+
+e2e_setup() {
+  E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/sorane-e2e.$E2E_NAME.XXXXXX")
+  export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-${TMPDIR:-/tmp}/sorane-prefix-cache}
+  trap e2e_teardown EXIT
+  wine_env_start "$E2E_WORK/env" >"$E2E_WORK/env-start.log" 2>&1 ||
+    { cat "$E2E_WORK/env-start.log"; echo "wine environment did not start"; exit 1; }
+  APP_DIR="$E2E_WORK/app"
+  e2e_install_app "$APP_DIR"
+  PROBE="$SORANE_BIN_DIR/sorane_probe.exe"
+}
+
+# e2e_install_app DIR [EXE_NAME]   a fresh copy of the player (and its library) in DIR
+e2e_install_app() {
+  mkdir -p "$1"
+  cp "$SORANE_BIN_DIR/Sorane.exe" "$1/${2:-Sorane.exe}"
+  if [ -f "$SORANE_BIN_DIR/VBMP3.dll" ]; then cp "$SORANE_BIN_DIR/VBMP3.dll" "$1/"; fi
+}
+
+e2e_teardown() {
+  local code=$?
+  wine_env_stop >/dev/null 2>&1
+  if [ "${E2E_KEEP:-0}" = 1 ]; then echo "kept $E2E_WORK"; else rm -rf "$E2E_WORK"; fi
+  echo "$E2E_NAME: $E2E_PASSED passed, $E2E_FAILED failed"
+  [ "$E2E_FAILED" -eq 0 ] && [ "$code" -eq 0 ] || exit 1
+}
+
+probe() { wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+
+# app_start [NAME] [EXE]   starts the player in the background and waits for its window
+app_start() {
+  local name=${1:-sorane} exe=${2:-$APP_DIR/Sorane.exe}
+  ( cd "$(dirname "$exe")" && exec wine "$exe" ) >"$WINE_ENV_DIR/log/$name.log" 2>&1 &
+  _wine_env_savepid $! "$name"
+  wine_env_wait 30 app_window_visible form1 || { e2e_log "main window did not appear"; return 1; }
+}
+app_running() { _wine_env_alive "$(cut -d' ' -f1 "$WINE_ENV_DIR/pids/${1:-sorane}.pid" 2>/dev/null)"; }
+app_wait_exit() { local n=$(( ${2:-20} * 10 )); while app_running "$1" && [ $n -gt 0 ]; do sleep 0.1; n=$((n-1)); done; ! app_running "$1"; }
+
+app_window_visible() { probe window "$1" | grep -q ' visible=1 '; }
+app_window_hidden() { probe window "$1" | grep -q ' visible=0 '; }
+# window_rect NAME  ->  "left top right bottom"
+window_rect() { probe window "$1" | sed -n 's/.* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p'; }
+window_origin() { window_rect "$1" | awk '{print $1, $2}'; }
+# control_text NAME ID   the text of a control, as UI automation reads it
+control_text() { probe children "$1" | sed -n "s/^child id=$2 .* text=//p"; }
+# x11_window NAME   the X window that shows a player window (by its Win32 title)
+x11_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+
+# drag X Y DX DY   presses the left button at screen X,Y, moves by DX,DY in steps, releases
+drag() {
+  local x=$1 y=$2 dx=$3 dy=$4 i steps=10
+  xdotool mousemove "$x" "$y"; sleep 0.2
+  xdotool mousedown 1; sleep 0.3
+  for i in $(seq 1 $steps); do
+    xdotool mousemove $((x + dx * i / steps)) $((y + dy * i / steps)); sleep 0.05
+  done
+  sleep 0.3; xdotool mouseup 1; sleep 0.8
+}
+click_at() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click "${3:-1}"; sleep 0.5; }

@@ -1,0 +1,145 @@
+// sorane_probe: reads the player's windows the way a screen reader or UI automation does
+// (window texts, places, visibility, list items) and sends window messages, so that the
+// end-to-end tests can check what a user would see. Prints UTF-8, one fact per line.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const wchar_t* text, int length = -1) {
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  std::string out(bytes > 0 ? bytes : 0, '\0');
+  if (bytes > 0) WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), bytes, nullptr, nullptr);
+  if (length == -1 && !out.empty()) out.pop_back();
+  return out;
+}
+
+std::wstring Wide(const char* utf8) {
+  const int chars = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  std::wstring out(chars > 0 ? chars : 0, L'\0');
+  if (chars > 0) MultiByteToWideChar(CP_UTF8, 0, utf8, -1, out.data(), chars);
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+std::string TextOf(HWND hwnd) {
+  wchar_t buffer[4096] = {};
+  // WM_GETTEXT rather than GetWindowText, which does not read other processes' controls.
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                      2000, nullptr);
+  std::string text = Utf8(buffer);
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+std::string ClassOf(HWND hwnd) {
+  wchar_t buffer[256] = {};
+  GetClassNameW(hwnd, buffer, 256);
+  return Utf8(buffer);
+}
+
+void PrintWindow(const char* kind, HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  std::printf("%s id=%d class=%s visible=%d rect=%ld,%ld,%ld,%ld text=%s\n", kind,
+              GetDlgCtrlID(hwnd), ClassOf(hwnd).c_str(), IsWindowVisible(hwnd) ? 1 : 0, r.left,
+              r.top, r.right, r.bottom, TextOf(hwnd).c_str());
+}
+
+BOOL CALLBACK FindMessageBox(HWND hwnd, LPARAM out) {
+  if (ClassOf(hwnd) == "#32770" && IsWindowVisible(hwnd)) {
+    *reinterpret_cast<HWND*>(out) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK PrintTopLevel(HWND hwnd, LPARAM) {
+  if (IsWindowVisible(hwnd) || ClassOf(hwnd).rfind("SoraneForm", 0) == 0) PrintWindow("top", hwnd);
+  return TRUE;
+}
+
+// "form1".."form4" name the player's windows by class; "msgbox" the first visible message
+// box; anything else is a window title.
+HWND Find(const char* name) {
+  if (std::strncmp(name, "form", 4) == 0 && std::strlen(name) == 5) {
+    const std::wstring cls = L"SoraneForm" + std::wstring(1, static_cast<wchar_t>(name[4]));
+    return FindWindowW(cls.c_str(), nullptr);
+  }
+  if (std::strcmp(name, "msgbox") == 0) {
+    HWND found = nullptr;
+    EnumWindows(&FindMessageBox, reinterpret_cast<LPARAM>(&found));
+    return found;
+  }
+  return FindWindowW(nullptr, Wide(name).c_str());
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: sorane_probe windows | window NAME | children NAME | list NAME ID |\n"
+               "       send NAME MSG WPARAM LPARAM | post NAME MSG WPARAM LPARAM | click NAME ID\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  if (command == "windows") {
+    EnumWindows(&PrintTopLevel, 0);
+    return 0;
+  }
+  if (argc < 3) return Usage();
+  HWND target = Find(argv[2]);
+  if (!target) {
+    std::printf("missing %s\n", argv[2]);
+    return 1;
+  }
+  if (command == "window") {
+    PrintWindow("top", target);
+    return 0;
+  }
+  if (command == "children") {
+    PrintWindow("top", target);
+    for (HWND child = GetWindow(target, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      PrintWindow("child", child);  // in stacking order, front first
+    }
+    return 0;
+  }
+  if (command == "list" && argc >= 4) {
+    HWND list = GetDlgItem(target, std::atoi(argv[3]));
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    std::printf("count=%ld\n", static_cast<long>(count));
+    for (LRESULT i = 0; i < count; ++i) {
+      std::vector<wchar_t> item(SendMessageW(list, LB_GETTEXTLEN, i, 0) + 1);
+      SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+      std::printf("item %ld selected=%d %s\n", static_cast<long>(i),
+                  SendMessageW(list, LB_GETSEL, i, 0) > 0 ? 1 : 0, Utf8(item.data()).c_str());
+    }
+    return 0;
+  }
+  if ((command == "send" || command == "post") && argc >= 6) {
+    const UINT message = static_cast<UINT>(std::strtoul(argv[3], nullptr, 0));
+    const WPARAM wparam = static_cast<WPARAM>(std::strtoul(argv[4], nullptr, 0));
+    const LPARAM lparam = static_cast<LPARAM>(std::strtol(argv[5], nullptr, 0));
+    if (command == "post") return PostMessageW(target, message, wparam, lparam) ? 0 : 1;
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(target, message, wparam, lparam, SMTO_NORMAL, 20000, &result);
+    std::printf("result=%ld\n", static_cast<long>(result));
+    return 0;
+  }
+  if (command == "click" && argc >= 4) {
+    HWND control = GetDlgItem(target, std::atoi(argv[3]));
+    PostMessageW(control, BM_CLICK, 0, 0);
+    return 0;
+  }
+  return Usage();
+}

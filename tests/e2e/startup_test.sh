@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# First start, the controls as a screen reader sees them, and the single-instance guard.
+. "$(dirname "$0")/lib.sh"
+e2e_setup
+
+e2e_log "first start"
+check "the player starts" app_start
+check_eq "main window at the top left corner" "0 0" "$(window_origin form1)"
+check_eq "main window is 290 x 120" "0 0 290 120" "$(window_rect form1)"
+check_eq "elapsed time" "00:00" "$(control_text form1 201)"
+check_eq "total time" "00:00" "$(control_text form1 204)"
+check_eq "separator" "/" "$(control_text form1 203)"
+check_eq "title line is empty" "" "$(control_text form1 205)"
+children=$(probe children form1)
+for caption in Play Stop Prev Next Eject PL Option; do
+  check "button \"$caption\" is a real button" grep -q "class=Button .* text=$caption\$" <<<"$children"
+done
+check_eq "controls in stacking order, front first" \
+  "107 106 105 104 103 102 101 205 204 203 201 202" \
+  "$(sed -n 's/^child id=\([0-9]*\) .*/\1/p' <<<"$children" | tr '\n' ' ' | sed 's/ $//')"
+check "playlist window starts hidden" app_window_hidden form2
+check "options strip starts hidden" app_window_hidden form3
+check "holder window is never shown" app_window_hidden form4
+check_eq "the playlist window's heading" "PlayList" "$(control_text form2 201)"
+check_eq "random box caption" "　ランダム再生" "$(control_text form3 401)"
+check_eq "repeat box caption" "　一曲リピート" "$(control_text form3 402)"
+check "no taskbar entry: the window is a tool window" \
+  bash -c "xprop -id $(x11_window Sorane) _NET_WM_STATE _NET_WM_WINDOW_TYPE 2>/dev/null | grep -qiE 'SKIP_TASKBAR|UTILITY|not found'"
+
+e2e_log "second start"
+app_start second >/dev/null 2>&1 &   # its main window never appears; watch for the message
+check "the second copy shows a message box" wine_env_wait 30 bash -c "probe() { wine '$PROBE' \"\$@\" 2>/dev/null | tr -d '\r'; }; probe children msgbox | grep -q 'text=既に起動しています。'"
+box=$(probe children msgbox)
+check "the message box is captioned Sorane" grep -q '^top .* text=Sorane$' <<<"$box"
+check "the message box has only an OK button" test "$(grep -c 'class=Button' <<<"$box")" = 1
+# Press OK as a user would: the box has the keyboard focus.
+xdotool search --onlyvisible --name '^Sorane$' >/dev/null
+box_x11=$(xdotool search --onlyvisible --name '^Sorane$' | while read -r w; do
+  [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p')" != "290x120" ] && echo "$w"; done | head -1)
+xdotool windowfocus --sync "$box_x11" 2>/dev/null; xdotool key Return
+check "the second copy ends after OK" app_wait_exit second 20
+check "the first copy runs on" app_running sorane
+check "its main window is still shown" app_window_visible form1
+check_eq "and still where it was" "0 0" "$(window_origin form1)"
+check "the second copy left no window behind" bash -c "! wine '$PROBE' windows 2>/dev/null | grep -c 'class=SoraneForm1' | grep -qv '^1'"

@@ -1,0 +1,24 @@
+#pragma once
+// Form2: the playlist window with the visible name list.
+#include "ui/attached_window.h"
+
+namespace sorane {
+
+class PlaylistWindow : public AttachedWindow {
+ public:
+  using AttachedWindow::AttachedWindow;
+  bool Create();
+  HWND List1() const;
+
+ private:
+  TwipsPoint DockedPosition() const override;
+  void CloseRequested() override;
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  static LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR id, DWORD_PTR self) noexcept;
+
+  UniqueFont list_font_;
+  UniqueFont heading_font_;
+};
+
+}  // namespace sorane

@@ -1,0 +1,42 @@
+#pragma once
+// Base of the player's top-level windows: one class per window, one static window procedure
+// that binds the object at WM_NCCREATE and forwards every message to it.
+#include <windows.h>
+
+namespace sorane {
+
+class Window {
+ public:
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  HWND hwnd() const { return hwnd_; }
+  bool Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+  // Shows the window and makes it the active one, as a form's Show does.
+  void Show() const { ShowWindow(hwnd_, SW_SHOW); }
+  void Hide() const { ShowWindow(hwnd_, SW_HIDE); }
+  void Destroy();
+
+ protected:
+  // Registers the class on first use and creates a borderless window of the given outer
+  // size in pixels; it starts hidden.
+  bool CreateBorderless(const wchar_t* class_name, const wchar_t* title, int width, int height,
+                        HICON icon);
+  virtual LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam) {
+    return DefWindowProcW(hwnd_, message, wparam, lparam);
+  }
+
+ private:
+  static LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT message, WPARAM wparam,
+                                           LPARAM lparam) noexcept;
+  HWND hwnd_ = nullptr;
+};
+
+// Lets the system run its interactive move loop as if the title bar had been pressed; it
+// returns when the button is released, with the window at its new place.
+void DragWithMouse(HWND hwnd);
+
+}  // namespace sorane

@@ -1,0 +1,62 @@
+#include "ui/window.h"
+
+namespace sorane {
+
+Window::~Window() { Destroy(); }
+
+void Window::Destroy() {
+  if (hwnd_) {
+    HWND hwnd = hwnd_;
+    DestroyWindow(hwnd);  // WM_NCDESTROY clears hwnd_
+    hwnd_ = nullptr;
+  }
+}
+
+bool Window::CreateBorderless(const wchar_t* class_name, const wchar_t* title, int width,
+                              int height, HICON icon) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW wc{};
+  if (!GetClassInfoExW(instance, class_name, &wc)) {
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = &Window::StaticWindowProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = icon;
+    wc.hIconSm = icon;
+    wc.lpszClassName = class_name;
+    wc.style = CS_DBLCLKS;
+    if (!RegisterClassExW(&wc)) return false;
+  }
+  // A tool window gets no taskbar button; WS_POPUP without caption has no border.
+  CreateWindowExW(WS_EX_TOOLWINDOW, class_name, title, WS_POPUP | WS_CLIPCHILDREN, 0, 0, width,
+                  height, nullptr, nullptr, instance, this);
+  return hwnd_ != nullptr;
+}
+
+LRESULT Window::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  return Default(message, wparam, lparam);
+}
+
+LRESULT CALLBACK Window::StaticWindowProc(HWND hwnd, UINT message, WPARAM wparam,
+                                          LPARAM lparam) noexcept {
+  auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (message == WM_NCCREATE) {
+    self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
+  const LRESULT result = self->OnMessage(message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+  }
+  return result;
+}
+
+void DragWithMouse(HWND hwnd) {
+  ReleaseCapture();
+  SendMessageA(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+}  // namespace sorane
