@@ -1,0 +1,20 @@
+#include "assets/generator/art.h"
+
+#include "assets/generator/bmp.h"
+#include "assets/generator/icon.h"
+#include "assets/generator/layout.h"
+#include "assets/generator/sheet.h"
+
+namespace sorane::art {
+
+std::vector<ArtFile> GenerateArt() {
+  const Canvas sheet = PaintSheet();
+  std::vector<ArtFile> files;
+  files.push_back({"form1.bmp", EncodeBmp24(sheet, kForm1)});
+  files.push_back({"form2.bmp", EncodeBmp24(sheet, kForm2)});
+  files.push_back({"form3.bmp", EncodeBmp24(sheet, kForm3)});
+  files.push_back({"sorane.ico", EncodeIcon(PaintIcon())});
+  return files;
+}
+
+}  // namespace sorane::art

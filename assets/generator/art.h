@@ -1,0 +1,18 @@
+#pragma once
+// Every picture the player embeds, as the bytes of its file.
+#include <string>
+#include <vector>
+
+#include "assets/generator/bytes.h"
+
+namespace sorane::art {
+
+struct ArtFile {
+  std::string name;  // file name in assets/
+  Bytes bytes;
+};
+
+// form1.bmp, form2.bmp, form3.bmp and sorane.ico; the same bytes on every run.
+std::vector<ArtFile> GenerateArt();
+
+}  // namespace sorane::art
