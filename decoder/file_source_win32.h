@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "decoder/byte_source.h"
+#include "decoder/win32.h"
+
+namespace vbmp3 {
+
+// A file opened by its ANSI path, shared so that others may still delete or rename it.
+class FileSource final : public ByteSource {
+ public:
+  static std::unique_ptr<FileSource> Open(const char* ansiPath);
+  ~FileSource() override;
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+  std::uint64_t Size() const override { return size_; }
+  std::size_t ReadAt(std::uint64_t offset, void* dst, std::size_t n) override;
+  bool Failed() const override { return failed_; }
+  // Whether the file is still there under its name (deleted or its volume gone: not).
+  bool StillThere() const;
+
+ private:
+  FileSource(HANDLE file, std::string path, std::uint64_t size)
+      : file_(file), path_(std::move(path)), size_(size) {}
+  HANDLE file_;
+  std::string path_;
+  std::uint64_t size_;
+  bool failed_ = false;
+};
+
+}  // namespace vbmp3

@@ -1,0 +1,207 @@
+#include "decoder/mp3_stream.h"
+
+#include <algorithm>
+
+namespace vbmp3 {
+namespace {
+
+// Junk allowed between the tags and the first frame before the file counts as no MP3.
+constexpr std::uint64_t kMaxLeadingJunk = 1024 * 1024;
+constexpr int kMaxTrailingTags = 8;
+
+std::optional<FrameHeader> HeaderIn(WindowReader& reader, std::uint64_t offset) {
+  const std::uint8_t* p;
+  if (reader.PeekAt(offset, 4, &p) < 4) return std::nullopt;
+  return ParseFrameHeader(p);
+}
+
+// Trailing tags, in any order: ID3v1, APE (with or without header), an appended ID3v2.
+std::uint64_t StripTrailingTags(ByteSource& src, std::uint64_t begin, std::uint64_t end, TagFields* tags) {
+  for (int i = 0; i < kMaxTrailingTags; ++i) {
+    std::uint8_t buf[kId3v1Bytes];
+    if (end - begin >= kId3v1Bytes && src.ReadAt(end - kId3v1Bytes, buf, kId3v1Bytes) == kId3v1Bytes &&
+        ReadId3v1(buf, tags)) {
+      end -= kId3v1Bytes;
+      continue;
+    }
+    if (end - begin >= kApeFooterBytes &&
+        src.ReadAt(end - kApeFooterBytes, buf, kApeFooterBytes) == kApeFooterBytes) {
+      if (auto n = ApeTagBytes(buf); n && *n <= end - begin) {
+        end -= *n;
+        continue;
+      }
+    }
+    if (end - begin >= kId3v2HeaderBytes &&
+        src.ReadAt(end - kId3v2HeaderBytes, buf, kId3v2HeaderBytes) == kId3v2HeaderBytes) {
+      if (auto h = ParseId3v2Header(buf, /*footer=*/true); h && h->totalBytes <= end - begin) {
+        ReadId3v2(src, end - h->totalBytes, *h, tags);
+        end -= h->totalBytes;
+        continue;
+      }
+    }
+    break;
+  }
+  return end;
+}
+
+}  // namespace
+
+bool FrameAgrees(WindowReader& reader, std::uint64_t offset, const FrameHeader& header) {
+  std::uint64_t next = offset + header.frameBytes;
+  if (next > reader.end()) return false;
+  for (int depth = 0; depth < 2; ++depth) {
+    if (next == reader.end()) return true;  // the stream ends right after a whole frame
+    auto h = HeaderIn(reader, next);
+    if (!h || !SameStream(*h, header)) return false;
+    next += h->frameBytes;
+    if (next > reader.end()) return true;  // a last frame cut short still agrees
+  }
+  return true;
+}
+
+std::optional<StreamInfo> ScanStream(ByteSource& src, ScanError* error) {
+  ScanError dummy;
+  if (!error) error = &dummy;
+  *error = ScanError::kNone;
+  const std::uint64_t size = src.Size();
+  if (size == 0) {
+    *error = ScanError::kEmpty;
+    return std::nullopt;
+  }
+  StreamInfo info;
+  std::uint64_t pos = 0;
+  for (;;) {
+    std::uint8_t head[kId3v2HeaderBytes];
+    if (src.ReadAt(pos, head, sizeof head) != sizeof head) break;
+    auto h = ParseId3v2Header(head);
+    if (!h) break;
+    if (h->totalBytes > size - pos) {
+      *error = ScanError::kTagPastEnd;
+      return std::nullopt;
+    }
+    ReadId3v2(src, pos, *h, &info.tags);
+    pos += h->totalBytes;
+  }
+  const std::uint64_t end = StripTrailingTags(src, pos, size, &info.tags);
+
+  WindowReader reader(src, end);
+  const std::uint64_t searchEnd = std::min(end, pos + kMaxLeadingJunk);
+  std::optional<FrameHeader> first;
+  for (; pos < searchEnd; ++pos) {
+    const std::uint8_t* p;
+    if (reader.PeekAt(pos, 1, &p) < 1) break;
+    if (*p != 0xFF) continue;
+    first = HeaderIn(reader, pos);
+    if (first && FrameAgrees(reader, pos, *first)) break;
+    first.reset();
+  }
+  if (!first) {
+    *error = ScanError::kNoFrames;
+    return std::nullopt;
+  }
+  const std::uint8_t* frame;
+  if (reader.PeekAt(pos, first->frameBytes, &frame) == static_cast<std::size_t>(first->frameBytes))
+    info.vbr = ParseVbrHeader(frame, first->frameBytes, *first);
+  const std::uint64_t streamBegin = pos;
+  info.audioBegin = info.vbr ? pos + first->frameBytes : pos;
+  info.audioEnd = end;
+  info.format = *first;
+  if (info.vbr) {
+    // The first audio frame gives the format; the VBR frame only vouches for it.
+    auto audio = HeaderIn(reader, info.audioBegin);
+    if (audio && SameStream(*audio, *first)) info.format = *audio;
+  }
+
+  // A VBR header gives the length of a whole file; a file cut short is counted instead.
+  const bool truncated = info.vbr && info.vbr->bytes != 0 &&
+                         end - streamBegin + kMaxFrameBytes < info.vbr->bytes;
+  if (info.vbr && info.vbr->frames != 0 && !truncated) {
+    info.frames = info.vbr->frames;
+  } else {
+    FrameReader frames(src, info);
+    const std::uint8_t* data;
+    FrameHeader h;
+    while (frames.Next(&data, &h) == FrameReader::Result::kFrame) ++info.frames;
+  }
+  if (info.frames == 0) {
+    *error = ScanError::kNoFrames;
+    return std::nullopt;
+  }
+  const std::uint64_t decoded = info.frames * static_cast<std::uint64_t>(info.format.samplesPerFrame);
+  if (info.vbr && info.vbr->hasEncoderDelay) {
+    info.trimStart = info.vbr->encoderDelay + kDecoderDelay;
+    info.trimEnd = std::max(0, info.vbr->encoderPadding - kDecoderDelay);
+  }
+  const std::uint64_t trims = static_cast<std::uint64_t>(info.trimStart) + static_cast<std::uint64_t>(info.trimEnd);
+  if (trims >= decoded) {
+    info.trimStart = info.trimEnd = 0;
+  }
+  info.totalSamples = decoded - static_cast<std::uint64_t>(info.trimStart) - static_cast<std::uint64_t>(info.trimEnd);
+  const std::uint64_t bytes = info.vbr && info.vbr->bytes != 0 && !truncated ? info.vbr->bytes : end - streamBegin;
+  info.averageKbps = static_cast<int>((bytes * 8 * static_cast<std::uint64_t>(info.format.sampleRate) / decoded + 500) / 1000);
+  return info;
+}
+
+FrameReader::FrameReader(ByteSource& source, const StreamInfo& info)
+    : FrameReader(source, info.format, info.audioBegin, info.audioEnd) {}
+
+FrameReader::FrameReader(ByteSource& source, const FrameHeader& format, std::uint64_t begin, std::uint64_t end)
+    : reader_(source, end), format_(format), pos_(std::min(begin, end)) {}
+
+std::optional<FrameHeader> FrameReader::HeaderAt(std::uint64_t offset) { return HeaderIn(reader_, offset); }
+
+// Moves to the next place where a run of frames begins; false at the end of the stream
+// or where frames of another format begin.
+bool FrameReader::Resync() {
+  for (std::uint64_t q = pos_ + 1; q + 4 <= reader_.end(); ++q) {
+    const std::uint8_t* p;
+    if (reader_.PeekAt(q, 1, &p) < 1) return false;
+    if (*p != 0xFF) continue;
+    auto h = HeaderAt(q);
+    if (!h || !FrameAgrees(reader_, q, *h)) continue;
+    pos_ = q;
+    if (!SameStream(*h, format_)) {
+      formatChange_ = true;
+      return false;
+    }
+    return true;
+  }
+  pos_ = reader_.end();
+  return false;
+}
+
+FrameReader::Result FrameReader::Next(const std::uint8_t** data, FrameHeader* header) {
+  for (;;) {
+    if (formatChange_) return Result::kFormatChange;
+    if (pos_ + 4 > reader_.end()) return reader_.Failed() ? Result::kReadError : Result::kEnd;
+    auto h = HeaderAt(pos_);
+    if (!h && reader_.Failed()) return Result::kReadError;
+    if (h && !SameStream(*h, format_)) {
+      // Another format: the end of this track if frames of it follow, else junk.
+      if (FrameAgrees(reader_, pos_, *h)) {
+        formatChange_ = true;
+        continue;
+      }
+      h.reset();
+    }
+    if (!h) {
+      if (!Resync()) continue;
+      h = HeaderAt(pos_);
+      if (!h) continue;
+    }
+    if (pos_ + h->frameBytes > reader_.end()) {  // cut off: nothing whole is left
+      pos_ = reader_.end();
+      continue;
+    }
+    const std::size_t got = reader_.PeekAt(pos_, h->frameBytes, data);
+    if (got < static_cast<std::size_t>(h->frameBytes)) {
+      pos_ = reader_.end();
+      return reader_.Failed() ? Result::kReadError : Result::kEnd;
+    }
+    pos_ += h->frameBytes;
+    *header = *h;
+    return Result::kFrame;
+  }
+}
+
+}  // namespace vbmp3

@@ -1,0 +1,162 @@
+#include "decoder/pcm_output_win32.h"
+
+#include <vector>
+
+namespace vbmp3 {
+namespace {
+
+constexpr int kBlocks = 4;
+constexpr DWORD kBlockMs = 200;
+
+std::size_t BlockBytesFor(const WAVEFORMATEX& f) {
+  const std::size_t frames = f.nSamplesPerSec * kBlockMs / 1000;
+  return frames * f.nBlockAlign;
+}
+
+// waveOut with a fixed ring of headers prepared once and CALLBACK_EVENT; no wave call is
+// ever made from a callback.
+class WaveOut final : public PcmOutput {
+ public:
+  ~WaveOut() override {
+    waveOutReset(device_);
+    for (auto& b : blocks_) waveOutUnprepareHeader(device_, &b.header, sizeof b.header);
+    waveOutClose(device_);
+    CloseHandle(event_);
+  }
+
+  static std::unique_ptr<WaveOut> Open(const WAVEFORMATEX& format) {
+    HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (event == nullptr) return nullptr;
+    HWAVEOUT device = nullptr;
+    WAVEFORMATEX f = format;
+    if (waveOutOpen(&device, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(event), 0, CALLBACK_EVENT) !=
+        MMSYSERR_NOERROR) {
+      CloseHandle(event);
+      return nullptr;
+    }
+    std::unique_ptr<WaveOut> out(new WaveOut(device, event, format));
+    for (auto& b : out->blocks_) {
+      b.data.assign(out->blockBytes_, 0);
+      b.header.lpData = reinterpret_cast<LPSTR>(b.data.data());
+      b.header.dwBufferLength = static_cast<DWORD>(b.data.size());
+      if (waveOutPrepareHeader(device, &b.header, sizeof b.header) != MMSYSERR_NOERROR) return nullptr;
+      b.header.dwFlags |= WHDR_DONE;  // free
+    }
+    return out;
+  }
+
+  std::size_t blockBytes() const override { return blockBytes_; }
+
+  bool CanSubmit() override { return FreeBlock() != nullptr; }
+
+  bool Submit(const std::uint8_t* pcm, std::size_t n) override {
+    Block* b = FreeBlock();
+    if (b == nullptr || n == 0 || n > blockBytes_) return false;
+    std::copy(pcm, pcm + n, b->data.begin());
+    b->header.dwBufferLength = static_cast<DWORD>(n);
+    b->header.dwFlags &= ~static_cast<DWORD>(WHDR_DONE);
+    if (waveOutWrite(device_, &b->header, sizeof b->header) != MMSYSERR_NOERROR) {
+      b->header.dwFlags |= WHDR_DONE;
+      return false;
+    }
+    submittedFrames_ += n / format_.nBlockAlign;
+    return true;
+  }
+
+  std::uint64_t PlayedFrames() override {
+    MMTIME t{};
+    t.wType = TIME_BYTES;
+    if (waveOutGetPosition(device_, &t, sizeof t) == MMSYSERR_NOERROR) {
+      std::uint64_t frames = playedFrames_;
+      if (t.wType == TIME_BYTES) frames = Unwrap(t.u.cb) / format_.nBlockAlign;
+      else if (t.wType == TIME_SAMPLES) frames = Unwrap(t.u.sample);
+      else if (t.wType == TIME_MS) frames = Unwrap(t.u.ms) * format_.nSamplesPerSec / 1000;
+      if (frames > playedFrames_) playedFrames_ = frames;
+    }
+    if (Drained()) playedFrames_ = submittedFrames_;
+    return playedFrames_ < submittedFrames_ ? playedFrames_ : submittedFrames_;
+  }
+
+  bool Drained() override {
+    for (auto& b : blocks_)
+      if (!Done(b)) return false;
+    return true;
+  }
+
+  HANDLE event() const override { return event_; }
+
+ private:
+  struct Block {
+    WAVEHDR header{};
+    std::vector<std::uint8_t> data;
+  };
+  WaveOut(HWAVEOUT device, HANDLE event, const WAVEFORMATEX& format)
+      : device_(device), event_(event), format_(format), blockBytes_(BlockBytesFor(format)) {}
+
+  static bool Done(const Block& b) {
+    return (*static_cast<const volatile DWORD*>(&b.header.dwFlags) & WHDR_DONE) != 0;
+  }
+  Block* FreeBlock() {
+    for (auto& b : blocks_)
+      if (Done(b)) return &b;
+    return nullptr;
+  }
+  // The device counts in 32 bits; a long track at a high rate passes 4 GiB of bytes.
+  std::uint64_t Unwrap(DWORD value) {
+    wrapped_ += static_cast<DWORD>(value - last_);
+    last_ = value;
+    return wrapped_;
+  }
+
+  HWAVEOUT device_;
+  HANDLE event_;
+  WAVEFORMATEX format_;
+  std::size_t blockBytes_;
+  Block blocks_[kBlocks];
+  std::uint64_t submittedFrames_ = 0, playedFrames_ = 0;
+  DWORD last_ = 0;
+  std::uint64_t wrapped_ = 0;
+};
+
+class SilentClock final : public PcmOutput {
+ public:
+  explicit SilentClock(const WAVEFORMATEX& format) : format_(format), blockBytes_(BlockBytesFor(format)) {
+    QueryPerformanceFrequency(&frequency_);
+  }
+  std::size_t blockBytes() const override { return blockBytes_; }
+  bool CanSubmit() override {
+    return submittedFrames_ - PlayedFrames() < static_cast<std::uint64_t>(blockBytes_ / format_.nBlockAlign) * kBlocks;
+  }
+  bool Submit(const std::uint8_t*, std::size_t n) override {
+    if (submittedFrames_ == 0) QueryPerformanceCounter(&start_);
+    submittedFrames_ += n / format_.nBlockAlign;
+    return true;
+  }
+  std::uint64_t PlayedFrames() override {
+    if (submittedFrames_ == 0) return 0;
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    const std::uint64_t ticks = static_cast<std::uint64_t>(now.QuadPart - start_.QuadPart);
+    const std::uint64_t frames = ticks / static_cast<std::uint64_t>(frequency_.QuadPart) * format_.nSamplesPerSec +
+                                 ticks % static_cast<std::uint64_t>(frequency_.QuadPart) * format_.nSamplesPerSec /
+                                     static_cast<std::uint64_t>(frequency_.QuadPart);
+    return frames < submittedFrames_ ? frames : submittedFrames_;
+  }
+  bool Drained() override { return PlayedFrames() >= submittedFrames_; }
+  HANDLE event() const override { return nullptr; }
+
+ private:
+  WAVEFORMATEX format_;
+  std::size_t blockBytes_;
+  LARGE_INTEGER frequency_{}, start_{};
+  std::uint64_t submittedFrames_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<PcmOutput> OpenWaveOut(const WAVEFORMATEX& format) { return WaveOut::Open(format); }
+std::unique_ptr<PcmOutput> OpenSilentClock(const WAVEFORMATEX& format) {
+  return std::make_unique<SilentClock>(format);
+}
+
+}  // namespace vbmp3
