@@ -7,11 +7,11 @@
 
 namespace vbmp3 {
 
-// A file opened by its ANSI path, shared so that others may still delete or rename it.
+// A file read by its ANSI path. It is opened for each read and closed again, so that it can
+// be deleted or renamed while it plays, and its loss is noticed at the next read.
 class FileSource final : public ByteSource {
  public:
   static std::unique_ptr<FileSource> Open(const char* ansiPath);
-  ~FileSource() override;
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;
 
@@ -22,9 +22,7 @@ class FileSource final : public ByteSource {
   bool StillThere() const;
 
  private:
-  FileSource(HANDLE file, std::string path, std::uint64_t size)
-      : file_(file), path_(std::move(path)), size_(size) {}
-  HANDLE file_;
+  FileSource(std::string path, std::uint64_t size) : path_(std::move(path)), size_(size) {}
   std::string path_;
   std::uint64_t size_;
   bool failed_ = false;

@@ -137,7 +137,10 @@ std::optional<StreamInfo> ScanStream(ByteSource& src, ScanError* error) {
     info.trimStart = info.trimEnd = 0;
   }
   info.totalSamples = decoded - static_cast<std::uint64_t>(info.trimStart) - static_cast<std::uint64_t>(info.trimEnd);
-  const std::uint64_t bytes = info.vbr && info.vbr->bytes != 0 && !truncated ? info.vbr->bytes : end - streamBegin;
+  // Audio bytes over audio time: the VBR frame is neither.
+  const std::uint64_t vbrFrame = info.audioBegin - streamBegin;
+  const std::uint64_t bytes = info.vbr && info.vbr->bytes > vbrFrame && !truncated ? info.vbr->bytes - vbrFrame
+                                                                                 : end - info.audioBegin;
   info.averageKbps = static_cast<int>((bytes * 8 * static_cast<std::uint64_t>(info.format.sampleRate) / decoded + 500) / 1000);
   return info;
 }
