@@ -1,0 +1,15 @@
+#include "settings/settings_io.h"
+#include "settings/windows_profile.h"
+
+namespace sorane {
+
+SettingsAsRead LoadSettings(Module1& state, SettingsWindows& windows) {
+  return LoadSettings(WindowsProfile(), SettingsPath(), state, windows);
+}
+
+void SaveSettings(const Module1& state, const SettingsWindows& windows,
+                  const SettingsAsRead& as_read) {
+  SaveSettings(WindowsProfile(), SettingsPath(), state, windows, as_read);
+}
+
+}  // namespace sorane

@@ -1,0 +1,186 @@
+#include "settings/settings_io.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/settings/fake_profile.h"
+#include "tests/settings/recording_windows.h"
+
+namespace sorane {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using testing::FakeProfile;
+using testing::RecordingWindows;
+
+constexpr std::u16string_view kPath = u"C:\\Sorane\\Sorane.ini";
+
+std::vector<FakeProfile::Entry> File(
+    std::initializer_list<std::pair<const char16_t*, const char16_t*>> keys) {
+  std::vector<FakeProfile::Entry> entries;
+  for (const auto& [key, value] : keys) {
+    for (const SettingKey& s : kSettingKeys) {
+      if (s.key == key) entries.push_back({std::u16string(s.section), key, value});
+    }
+  }
+  return entries;
+}
+
+TEST(SettingsLoadTest, AppliesTheFileInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<FakeProfile::Entry> file;
+    std::vector<std::string> calls;
+    Module1 flags;
+  };
+  auto flags = [](std::int16_t pl, std::int16_t option, std::int16_t always, std::int16_t random,
+                  std::int16_t repeat) {
+    Module1 m;
+    m.PlaylistOn = pl;
+    m.OptionOn = option;
+    m.AlwaysOn = always;
+    m.RandomOn = random;
+    m.RepeatOn = repeat;
+    return m;
+  };
+  const Case cases[] = {
+      {"all on",
+       File({{u"X", u"-150"}, {u"Y", u"300"}, {u"PL", u"1"}, {u"Option", u"1"},
+             {u"Always", u"1"}, {u"RANDOM", u"1"}, {u"REPEAT", u"1"}}),
+       {"Left=-150", "Top=300", "Show Form2", "Show Form3", "Topmost Form1", "Topmost Form2",
+        "Topmost Form3", "Check mnuTema", "Check mnuRandom", "Tick Check1", "Check mnuRepeat",
+        "Tick Check2"},
+       flags(1, 1, 1, 1, 1)},
+      {"always on top alone shows all three and keeps the window flags",
+       File({{u"PL", u"0"}, {u"Option", u"0"}, {u"Always", u"1"}}),
+       {"Left=0", "Top=0", "Topmost Form1", "Topmost Form2", "Topmost Form3", "Check mnuTema"},
+       flags(0, 0, 1, 0, 0)},
+      {"other numbers are off and kept",
+       File({{u"PL", u"2"}, {u"Option", u"-1"}, {u"Always", u"-7"}, {u"RANDOM", u"3"},
+             {u"REPEAT", u"32767"}}),
+       {"Left=0", "Top=0"},
+       flags(2, -1, -7, 3, 32767)},
+      {"keys in other letter case", {{u"window", u"pl", u"1"}, {u"OPTION", u"repeat", u"1"}},
+       {"Left=0", "Top=0", "Show Form2", "Check mnuRepeat", "Tick Check2"},
+       flags(1, 0, 0, 0, 1)},
+  };
+  for (const Case& c : cases) {
+    FakeProfile profile;
+    profile.files[std::u16string(kPath)] = c.file;
+    RecordingWindows windows;
+    Module1 state;
+    const SettingsAsRead as_read = LoadSettings(profile, kPath, state, windows);
+    EXPECT_THAT(windows.calls, ElementsAreArray(c.calls)) << c.name;
+    EXPECT_EQ(state.PlaylistOn, c.flags.PlaylistOn) << c.name;
+    EXPECT_EQ(state.OptionOn, c.flags.OptionOn) << c.name;
+    EXPECT_EQ(state.AlwaysOn, c.flags.AlwaysOn) << c.name;
+    EXPECT_EQ(state.RandomOn, c.flags.RandomOn) << c.name;
+    EXPECT_EQ(state.RepeatOn, c.flags.RepeatOn) << c.name;
+    for (const auto& text : as_read.text) EXPECT_FALSE(text) << c.name;
+  }
+}
+
+TEST(SettingsLoadTest, AMissingFileGivesTheDefaults) {
+  FakeProfile profile;
+  RecordingWindows windows;
+  Module1 state;
+  state.PlaylistOn = state.AlwaysOn = state.RepeatOn = 1;
+  LoadSettings(profile, kPath, state, windows);
+  EXPECT_THAT(windows.calls, ElementsAre("Left=0", "Top=0"));
+  EXPECT_EQ(state.PlaylistOn, 0);
+  EXPECT_EQ(state.AlwaysOn, 0);
+  EXPECT_EQ(state.RepeatOn, 0);
+}
+
+TEST(SettingsSaveTest, WritesSevenKeysInOrder) {
+  FakeProfile profile;
+  RecordingWindows windows;
+  windows.left = -150;
+  windows.top = 4350;
+  Module1 state;
+  state.PlaylistOn = 1;
+  state.OptionOn = 2;
+  state.AlwaysOn = 0;
+  state.RandomOn = 1;
+  state.RepeatOn = -1;
+  SaveSettings(profile, kPath, state, windows, {});
+  EXPECT_THAT(profile.Lines(kPath),
+              ElementsAre("Position|X=-150", "Position|Y=4350", "Window|PL=1", "Window|Option=2",
+                          "Window|Always=0", "Option|RANDOM=1", "Option|REPEAT=-1"));
+}
+
+// Values a 16-bit flag cannot carry: off for the run, and the file keeps them.
+TEST(SettingsRoundTripTest, ValuesAFlagCannotHoldAreOffAndWrittenBackAsRead) {
+  struct Case {
+    const char* section;
+    const char16_t* key;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {"Window", u"Always", u""},       {"Window", u"Always", u"abc"},
+      {"Window", u"Always", u"1.5"},    {"Window", u"Always", u"0x1"},
+      {"Window", u"Always", u"70000"},  {"Window", u"Always", u"-40000"},
+      {"Window", u"Always", u"1 2"},    {"Window", u"PL", u"70000"},
+      {"Window", u"Option", u"-32769"}, {"Option", u"RANDOM", u"65537"},
+      {"Option", u"REPEAT", u"99999"},
+  };
+  for (const Case& c : cases) {
+    FakeProfile profile;
+    profile.files[std::u16string(kPath)] = File({{c.key, c.text}});
+    RecordingWindows windows;
+    Module1 state;
+    const SettingsAsRead as_read = LoadSettings(profile, kPath, state, windows);
+    const std::string what = testing::Narrow(c.key) + "=" + testing::Narrow(c.text);
+    EXPECT_THAT(windows.calls, ElementsAre("Left=0", "Top=0")) << what;
+    for (std::int16_t flag :
+         {state.PlaylistOn, state.OptionOn, state.AlwaysOn, state.RandomOn, state.RepeatOn}) {
+      EXPECT_FALSE(IsOn(flag)) << what;
+    }
+    profile.files.clear();
+    SaveSettings(profile, kPath, state, windows, as_read);
+    const auto lines = profile.Lines(kPath);
+    EXPECT_THAT(lines, ::testing::Contains(c.section + ("|" + what)));
+    EXPECT_EQ(lines.size(), 7u);
+  }
+}
+
+TEST(SettingsRoundTripTest, ACommandThatSetsTheFlagOverridesTheTextAsRead) {
+  FakeProfile profile;
+  profile.files[std::u16string(kPath)] = File({{u"Always", u"abc"}, {u"PL", u"70000"}});
+  RecordingWindows windows;
+  Module1 state;
+  const SettingsAsRead as_read = LoadSettings(profile, kPath, state, windows);
+  state.AlwaysOn = 0;
+  state.PlaylistOn = 1;
+  SaveSettings(profile, kPath, state, windows, as_read);
+  EXPECT_THAT(profile.Lines(kPath), ::testing::IsSupersetOf({"Window|PL=1", "Window|Always=0"}));
+}
+
+TEST(SettingsRoundTripTest, ASavedStateComesBackAtTheNextStart) {
+  FakeProfile profile;
+  RecordingWindows before;
+  before.left = -4500;
+  before.top = -15;
+  Module1 saved;
+  saved.PlaylistOn = 1;
+  saved.OptionOn = 0;
+  saved.AlwaysOn = 1;
+  saved.RandomOn = 0;
+  saved.RepeatOn = 1;
+  SaveSettings(profile, kPath, saved, before, {});
+
+  RecordingWindows after;
+  Module1 loaded;
+  LoadSettings(profile, kPath, loaded, after);
+  EXPECT_EQ(after.left, -4500.0f);
+  EXPECT_EQ(after.top, -15.0f);
+  EXPECT_EQ(loaded.PlaylistOn, 1);
+  EXPECT_EQ(loaded.OptionOn, 0);
+  EXPECT_EQ(loaded.AlwaysOn, 1);
+  EXPECT_EQ(loaded.RandomOn, 0);
+  EXPECT_EQ(loaded.RepeatOn, 1);
+}
+
+}  // namespace
+}  // namespace sorane

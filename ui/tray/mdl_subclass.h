@@ -1,0 +1,17 @@
+#pragma once
+// mdlSubClass: the one registry of the program, for the whole run, over the real
+// SetWindowLongA(GWL_WNDPROC) and CallWindowProcA (Windows only).
+#include <windows.h>
+
+#include "ui/tray/subclass_registry.h"
+
+namespace sorane::mdlSubClass {
+
+void AddSubClass(SubClassTarget& object);
+void DeleteSubClass(SubClassTarget& object);
+// The window procedure installed for every hooked window.
+LRESULT CALLBACK SubClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+
+const SubClassRegistry& Registry();
+
+}  // namespace sorane::mdlSubClass
