@@ -12,7 +12,7 @@ namespace vbmp3 {
 namespace {
 
 // With blocks queued, a position that has not moved for this long means the device is gone.
-constexpr DWORD kStallMs = 5000;
+constexpr DWORD kStallMs = 3000;
 // How often the worker wakes at least, and looks whether the file is still there.
 constexpr DWORD kTickMs = 50;
 constexpr DWORD kFileCheckMs = 500;

@@ -1,0 +1,130 @@
+// vbmp3_probe: drives VBMP3.dll the way the player does, for the sound test and the
+// benchmark, and prints what it saw.
+//   vbmp3_probe play FILE [SECONDS]   open, play, poll every 50 ms until the end (or SECONDS)
+//   vbmp3_probe decode FILE           decode the whole file as fast as it goes (no sound)
+// Lines: "open=1 total=S rate=R channels=C", "playing", then "end ms=.. maxpos=.. state=..
+// cpu_ms=.. peak_ws_kb=.. base_ws_kb=..", or for decode "decoded audio_ms=.. wall_ms=.. cpu_ms=..".
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "decoder/file_source_win32.h"
+#include "decoder/track_decoder_win32.h"
+#include "decoder/vbmp3.h"
+
+namespace {
+
+using NoArgs = std::int32_t(__stdcall*)();
+using OpenFn = std::int32_t(__stdcall*)(const char*, vbmp3::TrackRecord*);
+using StateFn = std::int32_t(__stdcall*)(std::int32_t*);
+
+double CpuMs() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  auto ms = [](const FILETIME& t) {
+    return ((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0;
+  };
+  return ms(kernel) + ms(user);
+}
+
+PROCESS_MEMORY_COUNTERS Memory() {
+  PROCESS_MEMORY_COUNTERS m{};
+  m.cb = sizeof m;
+  GetProcessMemoryInfo(GetCurrentProcess(), &m, sizeof m);
+  return m;
+}
+
+int Play(const char* path, double limitSeconds) {
+  HMODULE lib = LoadLibraryA("VBMP3.dll");
+  if (!lib) {
+    std::printf("error=no-library\n");
+    return 2;
+  }
+  auto get = [&](const char* name) { return reinterpret_cast<void*>(GetProcAddress(lib, name)); };
+  auto init = reinterpret_cast<NoArgs>(get("vbmp3_init"));
+  auto open = reinterpret_cast<OpenFn>(get("vbmp3_open"));
+  auto play = reinterpret_cast<NoArgs>(get("vbmp3_play"));
+  auto stop = reinterpret_cast<NoArgs>(get("vbmp3_stop"));
+  auto close = reinterpret_cast<NoArgs>(get("vbmp3_close"));
+  auto getState = reinterpret_cast<StateFn>(get("vbmp3_getState"));
+  auto freeLib = reinterpret_cast<NoArgs>(get("vbmp3_free"));
+  init();
+  const SIZE_T baseWs = Memory().WorkingSetSize;
+  vbmp3::TrackRecord record;
+  std::memset(&record, 0, sizeof record);
+  stop();
+  close();
+  const std::int32_t opened = open(path, &record) & 0xFFFF;
+  std::printf("open=%d total=%d rate=%d channels=%d\n", opened ? 1 : 0, record.totalSeconds, record.sampleRate,
+              record.channels);
+  std::fflush(stdout);
+  if (!opened) return 1;
+  const double cpu0 = CpuMs();
+  const DWORD start = GetTickCount();
+  play();
+  std::printf("playing\n");
+  std::fflush(stdout);
+  std::int32_t pos = 0, maxPos = 0, state = 1;
+  SIZE_T peakWs = 0, peakPrivate = 0;
+  const DWORD limitMs = limitSeconds > 0 ? static_cast<DWORD>(limitSeconds * 1000) : 30 * 60 * 1000;
+  while (GetTickCount() - start < limitMs) {
+    state = getState(&pos);
+    if (pos > maxPos) maxPos = pos;
+    const auto m = Memory();
+    if (m.WorkingSetSize > peakWs) peakWs = m.WorkingSetSize;
+    if (m.PagefileUsage > peakPrivate) peakPrivate = m.PagefileUsage;
+    if (state != 1) break;
+    Sleep(50);
+  }
+  const DWORD took = GetTickCount() - start;
+  const double cpu = CpuMs() - cpu0;
+  freeLib();
+  std::printf("end ms=%lu maxpos=%d state=%d cpu_ms=%.0f base_ws_kb=%lu peak_ws_kb=%lu peak_private_kb=%lu\n",
+              static_cast<unsigned long>(took), maxPos, state, cpu, static_cast<unsigned long>(baseWs / 1024),
+              static_cast<unsigned long>(peakWs / 1024), static_cast<unsigned long>(peakPrivate / 1024));
+  FreeLibrary(lib);
+  return 0;
+}
+
+int Decode(const char* path) {
+  auto file = vbmp3::FileSource::Open(path);
+  auto info = file ? vbmp3::ScanStream(*file) : std::nullopt;
+  if (!info) {
+    std::printf("error=unreadable\n");
+    return 1;
+  }
+  const double cpu0 = CpuMs();
+  LARGE_INTEGER f, t0, t1;
+  QueryPerformanceFrequency(&f);
+  QueryPerformanceCounter(&t0);
+  vbmp3::TrackDecoder track(*file, *info);
+  if (!track.Open()) {
+    std::printf("error=no-codec\n");
+    return 1;
+  }
+  unsigned long long bytes = 0;
+  for (;;) {
+    const auto status = track.Fill(1 << 16, 64);
+    bytes += track.ready();
+    track.Consume(track.ready());
+    if (status != vbmp3::TrackDecoder::Status::kMore && track.ready() == 0) break;
+  }
+  QueryPerformanceCounter(&t1);
+  const double wall = (t1.QuadPart - t0.QuadPart) * 1000.0 / f.QuadPart;
+  const double audio = bytes * 1000.0 / (info->format.sampleRate * info->format.channels * 2.0);
+  std::printf("decoded audio_ms=%.0f wall_ms=%.1f cpu_ms=%.0f peak_ws_kb=%lu\n", audio, wall, CpuMs() - cpu0,
+              static_cast<unsigned long>(Memory().PeakWorkingSetSize / 1024));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "play") == 0) return Play(argv[2], argc >= 4 ? std::atof(argv[3]) : 0);
+  if (argc >= 3 && std::strcmp(argv[1], "decode") == 0) return Decode(argv[2]);
+  std::fprintf(stderr, "usage: vbmp3_probe play FILE [SECONDS] | decode FILE\n");
+  return 2;
+}
