@@ -1,0 +1,20 @@
+#include "playlist/add_tracks_win32.h"
+
+#include "playlist/adders.h"
+
+namespace sorane {
+
+void AddTracks(HWND owner, Playlist& playlist) {
+  cDialog dialog;
+  AddTracks(owner, playlist, dialog);
+}
+
+void AddTracks(HWND owner, Playlist& playlist, cDialog& dialog) {
+  // The filter text goes unused: the dialog offers its own "*.mp3" filter only.
+  const std::u16string result = dialog.OpenFileDialog(owner, kAddTracksFlags,
+                                                      u"全てのファイル (*.*)| *.*", 1,
+                                                      std::nullopt, u"");
+  AddChosenFiles(playlist, result);
+}
+
+}  // namespace sorane

@@ -1,0 +1,52 @@
+#pragma once
+// cDialog: the system Open and Save dialogs through the 76-byte OPENFILENAME record, its
+// text travelling in the ANSI code page.
+#include <windows.h>
+#include <commdlg.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorane {
+
+// GetOpenFileNameA and GetSaveFileNameA have this type; tests put a recorder in their place.
+using FileDialogFunction = BOOL(WINAPI*)(LPOPENFILENAMEA);
+
+// An owner of -1 stands for the window in the foreground.
+inline const HWND kForegroundOwner = reinterpret_cast<HWND>(static_cast<INT_PTR>(-1));
+
+class cDialog {
+ public:
+  // With multiple selection the file buffer is this large (in ANSI bytes): room for as many
+  // names as the playlist can take at 64 bytes each. 4,096 was too small for a folder of
+  // albums, and the dialog then failed without a word.
+  static constexpr std::size_t kMultipleSelectionBuffer = 32767 * 64;
+
+  explicit cDialog(FileDialogFunction open = &GetOpenFileNameA,
+                   FileDialogFunction save = &GetSaveFileNameA)
+      : open_(open), save_(save) {}
+
+  // The chosen file, or with OFN_ALLOWMULTISELECT the folder and the names separated by
+  // NULs (or one full path); "" on cancel or failure. `filter` is not used: the dialog
+  // always offers "mp3ファイル (*.mp3)|*.mp3".
+  std::u16string OpenFileDialog(HWND owner, std::uint32_t flags, std::u16string_view filter,
+                                std::int32_t filter_index,
+                                const std::optional<std::u16string>& title,
+                                std::u16string_view initial_file);
+  // The chosen path; "" on cancel or failure. Remembers the filter index that was chosen.
+  std::u16string SaveFileDialog(HWND owner, std::uint32_t flags, std::u16string_view filter,
+                                std::int32_t filter_index,
+                                const std::optional<std::u16string>& title,
+                                std::u16string_view initial_file);
+  // The filter index of the last Save dialog that completed; 0 before.
+  std::int16_t LastFilterIndex() const { return last_filter_index_; }
+
+ private:
+  FileDialogFunction open_;
+  FileDialogFunction save_;
+  std::int16_t last_filter_index_ = 0;
+};
+
+}  // namespace sorane

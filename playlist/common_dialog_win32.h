@@ -1,0 +1,41 @@
+#pragma once
+// The main window's file-dialog control for the list-file commands: one object whose
+// FileName both dialogs share, so each opens with the name chosen last in either.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "playlist/c_dialog_win32.h"
+#include "playlist/playlist.h"
+
+namespace sorane {
+
+inline constexpr std::u16string_view kListFileFilter = u"再生リストファイル (*.lst)|*.lst";
+inline constexpr std::uint32_t kOpenListFlags = 0x1004;  // OFN_FILEMUSTEXIST | OFN_HIDEREADONLY
+inline constexpr std::uint32_t kSaveListFlags = 6;       // OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY
+
+class CommonDialog {
+ public:
+  explicit CommonDialog(FileDialogFunction open = &GetOpenFileNameA,
+                        FileDialogFunction save = &GetSaveFileNameA)
+      : open_(open), save_(save) {}
+
+  // "リスト読み込み(&O)": choose a list file and append its tracks. Cancel changes nothing.
+  void OpenListFile(HWND owner, Playlist& playlist);
+  // "リスト書き込み(&S)": choose a file and write the playlist to it; no dialog while the
+  // playlist is empty. Cancel and failures end the command without a message.
+  void SaveListFileAs(HWND owner, const Playlist& playlist);
+
+  const std::u16string& FileName() const { return file_name_; }
+
+ private:
+  // Shows one dialog; FileName changes only when a file was chosen.
+  bool Show(FileDialogFunction dialog, HWND owner, std::uint32_t flags);
+
+  FileDialogFunction open_;
+  FileDialogFunction save_;
+  std::u16string file_name_;
+};
+
+}  // namespace sorane

@@ -1,0 +1,46 @@
+#pragma once
+// The file ends of the list-file format: reading a file, and writing one so that it is
+// either complete or not replaced at all.
+#include <string>
+#include <string_view>
+
+#include "playlist/handles_win32.h"
+#include "playlist/list_file.h"
+
+namespace sorane {
+
+class FileSource final : public ByteSource {
+ public:
+  explicit FileSource(std::u16string_view path);
+  bool opened() const { return static_cast<bool>(file_); }
+  std::ptrdiff_t Read(char* buffer, std::size_t size) override;
+
+ private:
+  UniqueFile file_;
+};
+
+// Writes into a temporary file beside the target and moves it over the target in Commit.
+// Until then, and whenever a step fails, the target keeps its old contents; the temporary
+// file is deleted unless it was committed.
+class ReplacingFileSink final : public ByteSink {
+ public:
+  explicit ReplacingFileSink(std::u16string_view path);
+  ReplacingFileSink(const ReplacingFileSink&) = delete;
+  ReplacingFileSink& operator=(const ReplacingFileSink&) = delete;
+  ~ReplacingFileSink() override;
+
+  bool opened() const { return static_cast<bool>(file_); }
+  bool Write(std::string_view bytes) override;
+  bool Commit();
+
+ private:
+  bool Flush();
+
+  std::string target_;
+  std::string temporary_;
+  UniqueFile file_;
+  std::string pending_;
+  bool committed_ = false;
+};
+
+}  // namespace sorane
