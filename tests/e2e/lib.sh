@@ -83,3 +83,12 @@ drag() {
   sleep 0.3; xdotool mouseup 1; sleep 0.8
 }
 click_at() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click "${3:-1}"; sleep 0.5; }
+# control_center NAME ID  ->  "x y", the screen point at the middle of a control
+control_center() {
+  probe children "$1" | sed -n "s/^child id=$2 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p" |
+    awk '{print int(($1 + $3) / 2), int(($2 + $4) / 2)}'
+}
+# click_control NAME ID [BUTTON]   a real mouse click in the middle of a control
+click_control() { local p; p=$(control_center "$1" "$2"); click_at ${p% *} ${p#* } "${3:-1}"; }
+# pixel FILE.png X Y  ->  "r,g,b"
+pixel() { convert "$1" -format '%[fx:int(255*u.r)],%[fx:int(255*u.g)],%[fx:int(255*u.b)]' -crop "1x1+$2+$3" info:- 2>/dev/null; }

@@ -1,0 +1,20 @@
+#include "core/player/library_decoder.h"
+
+#include <string_view>
+
+#include "core/ansi.h"
+
+namespace sorane {
+
+bool LibraryDecoder::Open(const std::u16string& path, Opened& info) {
+  TrackInfo record{};
+  const std::string ansi_path = ToAnsi(path);
+  const std::int32_t result = library_.vbmp3_open(ansi_path.c_str(), &record);
+  if ((result & 0xFFFF) == 0) return false;
+  // The field is NUL-padded; converting all of it keeps the NULs, which the title rule cuts.
+  info.title = FromAnsi(std::string_view(record.title, sizeof(record.title)));
+  info.total_seconds = record.totalSeconds;
+  return true;
+}
+
+}  // namespace sorane
