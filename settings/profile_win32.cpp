@@ -42,16 +42,6 @@ class Win32Profile final : public ProfileApi {
   }
 };
 
-std::u16string ExecutablePath() {
-  std::vector<char16_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, reinterpret_cast<wchar_t*>(buffer.data()),
-                                            static_cast<DWORD>(buffer.size()));
-    if (length < buffer.size()) return std::u16string(buffer.data(), length);
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
 }  // namespace
 
 ProfileApi& WindowsProfile() {

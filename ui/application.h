@@ -1,22 +1,36 @@
 #pragma once
-// The running player: the shared state, the four windows, the decoder library and the
-// commands that tie them together. Startup is Form_Load, the one orderly end is ExitApp.
+// The running player: the shared state, the four windows, the playlist, the decoder library
+// and the commands that tie them together. Startup is Form_Load; the one orderly end is
+// ExitApp (and the end of the Windows session, which saves the same way).
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "core/decoder_api.h"
 #include "core/module1.h"
+#include "core/player/library_decoder.h"
+#include "core/player/track_player.h"
+#include "playlist/common_dialog_win32.h"
+#include "playlist/drop_target_win32.h"
+#include "playlist/file_existence_win32.h"
+#include "playlist/list_box_control_win32.h"
+#include "playlist/playlist.h"
+#include "settings/settings_io.h"
+#include "ui/commands.h"
 #include "ui/holder_window.h"
 #include "ui/main_window.h"
 #include "ui/options_window.h"
 #include "ui/playlist_window.h"
+#include "ui/tray/ctray.h"
 
 namespace sorane {
 
-class Application {
+class Application final : private PlayerView, private SettingsWindows, private TrayEvents {
  public:
   Application();
+  ~Application();
   // Runs the startup sequence, then the message loop until the run ends; the exit code.
   int Run();
 
@@ -24,9 +38,12 @@ class Application {
   Module1 state;
 
   TwipsPoint MainPosition() const { return form1_.Position(); }
-  bool AlwaysOnTopChecked() const { return always_on_top_checked_; }
+  bool AlwaysOnTopChecked() const { return form4_.Checked(Command::Tema); }
 
-  // Handlers of the main window's controls and timers.
+  // Every command of the menus, the keys, the hot-key poll and the buttons.
+  void RunCommand(Command command);
+
+  // Handlers of the main window's buttons and timers.
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
@@ -45,23 +62,73 @@ class Application {
   void Check1_Click(int value);
   void Check2_Click(int value);
 
+  // The main menu or the list menu at the pointer, opened by the window that was pressed.
   void PopupMainMenu(HWND owner);
   void PopupListMenu(HWND owner);
 
+  // A command chosen in a popup menu reaches the window that opened it as WM_COMMAND.
+  bool OnMenuCommand(WPARAM wparam, LPARAM lparam);
+
   void ExitApp();
+  // Windows ends the session: the playlist and the settings are kept as at exit.
+  void EndSession();
 
  private:
   bool Form_Load();
   void PreviewKey(const MSG& message);
   bool IsPlayerWindow(HWND hwnd) const;
+  // Writes the auto-saved list and the settings: the first two steps of the exit.
+  void SaveRun(bool report_list_failure);
+
+  void mnuRandom_Click();
+  void mnuRepeat_Click();
+  void mnuTema_Click();
+  void mnuView_Click();
+  void mnuMin_Click();
+
+  // PlayerView
+  void SetElapsedText(const std::u16string& text) override { form1_.SetElapsedText(text); }
+  void SetTotalText(const std::u16string& text) override { form1_.SetTotalText(text); }
+  void SetTitleText(const std::u16string& text) override { form1_.SetTitleText(text); }
+  int Check1Value() const override { return form3_.Check1Value(); }
+  int Check2Value() const override { return form3_.Check2Value(); }
+  void StopTimer1() override { form1_.StopTimer1(); }
+  void StartTimer1() override { form1_.StartTimer1(); }
+  void ShowCannotOpen() override;
+
+  // SettingsWindows
+  float Left() const override { return form1_.Position().left; }
+  float Top() const override { return form1_.Position().top; }
+  void SetLeft(float twips) override { form1_.SetPosition({twips, form1_.Position().top}); }
+  void SetTop(float twips) override { form1_.SetPosition({form1_.Position().left, twips}); }
+  void Show(SettingsWindow form) override;
+  void MakeTopmost(SettingsWindow form) override;
+  void SetChecked(MenuMark item) override;
+  void Tick(OptionBox box) override;
+
+  // TrayEvents: mTray_MouseDown
+  void MouseDown(std::int16_t Button) override;
 
   MainWindow form1_;
   PlaylistWindow form2_;
   OptionsWindow form3_;
   HolderWindow form4_;
-  DecoderLibrary decoder_;
-  bool always_on_top_checked_ = false;  // the mark of "常に手前に表示(&A)"
-  bool exiting_ = false;
+
+  std::unique_ptr<ListBoxControl> hidden_list_;   // Form4.List1: full paths
+  std::unique_ptr<ListBoxControl> visible_list_;  // Form2.List1: display names
+  std::unique_ptr<Playlist> playlist_;
+  FileDropRegistration drops_;
+  FindFileExistence existence_;
+  CommonDialog common_dialog1_;
+
+  DecoderLibrary library_;
+  LibraryDecoder decoder_{library_};
+  std::unique_ptr<TrackPlayer> player_;
+
+  SettingsAsRead settings_as_read_;
+  std::unique_ptr<CTray> mTray;
+  std::u16string list_path_;
+  bool ended_ = false;
 };
 
 }  // namespace sorane

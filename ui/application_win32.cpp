@@ -1,20 +1,34 @@
 #include "ui/application.h"
 
-#include "core/ansi.h"
+#include "core/app_paths.h"
+#include "playlist/add_tracks_win32.h"
+#include "playlist/list_files_win32.h"
+#include "ui/input/hotkey_poll.h"
+#include "ui/input/key_dispatch.h"
 #include "ui/single_instance.h"
 
 namespace sorane {
 namespace {
 
 constexpr const wchar_t* kTitle = L"Sorane";
+// SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW: also shows and activates the window.
+constexpr UINT kTopmostFlags = 0x43;
 
-void ShowMessage(HWND owner, const wchar_t* text) {
-  MessageBoxW(owner, text, kTitle, MB_OK);
+void ShowMessage(HWND owner, const wchar_t* text) { MessageBoxW(owner, text, kTitle, MB_OK); }
+
+std::int16_t ShiftState() {
+  std::int16_t shift = 0;
+  if (GetKeyState(VK_SHIFT) < 0) shift |= kShiftDown;
+  if (GetKeyState(VK_CONTROL) < 0) shift |= kCtrlDown;
+  if (GetKeyState(VK_MENU) < 0) shift |= kAltDown;
+  return shift;
 }
 
 }  // namespace
 
 Application::Application() : form1_(*this), form2_(*this), form3_(*this) {}
+
+Application::~Application() = default;
 
 int Application::Run() {
   SingleInstance instance;
@@ -39,28 +53,67 @@ bool Application::Form_Load() {
   if (!form1_.Create()) return false;
   // Created hidden, the holder first; the attached windows' load handlers run now, while
   // the always-on-top mark is still clear.
-  if (!form4_.Create() || !form3_.Create() || !form2_.Create()) return false;
+  if (!form4_.Create()) return false;
+  if (!form3_.Create()) return false;
   form3_.Form_Load();
+  if (!form2_.Create()) return false;
   form2_.Form_Load();
+  hidden_list_ = std::make_unique<ListBoxControl>(form4_.List1());
+  visible_list_ = std::make_unique<ListBoxControl>(form2_.List1());
+  playlist_ = std::make_unique<Playlist>(*hidden_list_, *visible_list_);
+  drops_ = FileDropRegistration(form2_.List1(), *playlist_);
+  player_ = std::make_unique<TrackPlayer>(state, *playlist_, existence_, decoder_,
+                                           static_cast<PlayerView&>(*this));
 
-  if (!decoder_.Load()) {
+  settings_as_read_ = LoadSettings(state, static_cast<SettingsWindows&>(*this));
+
+  mTray = std::make_unique<CTray>(static_cast<TrayEvents&>(*this));
+  mTray->Icon(form1_.icon());
+  mTray->ToolTipText(u"Sorane");
+  mTray->AddIcon(form1_.hwnd());
+
+  list_path_ = SiblingPath(ExecutablePath(), u".lst");
+  LoadListFile(list_path_, *playlist_);
+
+  if (!library_.Load()) {
     ShowMessage(nullptr, L"VBMP3.dll を読み込めません。音声なしで起動します。");
   }
-  decoder_.vbmp3_init();
+  library_.vbmp3_init();
   state.CurrentIndex = 0;
   state.PlayState = kStop;
   return true;
 }
 
+void Application::SaveRun(bool report_list_failure) {
+  if (report_list_failure) {
+    SaveListFile(list_path_, *playlist_);
+  } else {
+    SaveListFile(list_path_, *playlist_, [] {});
+  }
+  SaveSettings(state, static_cast<const SettingsWindows&>(*this), settings_as_read_);
+}
+
 void Application::ExitApp() {
-  if (exiting_) return;
-  exiting_ = true;
-  decoder_.vbmp3_free();
+  if (ended_) return;
+  ended_ = true;
+  SaveRun(true);
+  library_.vbmp3_free();
+  drops_.Reset();
   form4_.Destroy();
   form3_.Destroy();
   form2_.Destroy();
+  mTray.reset();  // the icon goes with the main window, whose procedure it gives back
   form1_.Destroy();
   PostQuitMessage(0);
+}
+
+void Application::EndSession() {
+  if (ended_) return;
+  ended_ = true;
+  // No message box here: the session is ending and nobody would answer it.
+  SaveRun(false);
+  library_.vbmp3_free();
+  mTray.reset();
 }
 
 bool Application::IsPlayerWindow(HWND hwnd) const {
@@ -68,21 +121,51 @@ bool Application::IsPlayerWindow(HWND hwnd) const {
 }
 
 void Application::PreviewKey(const MSG& message) {
-  // All three visible windows see a key before their controls do.
+  // All three visible windows see a key before their controls do; the key goes on to the
+  // focused control afterwards.
   if (!IsPlayerWindow(GetAncestor(message.hwnd, GA_ROOT))) return;
+  if (auto command = DispatchKey(static_cast<std::int16_t>(message.wParam), ShiftState())) {
+    RunCommand(*command);
+  }
 }
 
-void Application::DockAttachedWindows() {
-  const TwipsPoint main = form1_.Position();
-  form2_.Move(DockedPlaylistPosition(main));
-  form3_.Move(DockedOptionsPosition(main));
+void Application::RunCommand(Command command) {
+  switch (command) {
+    case Command::Play:
+    case Command::PlayButton: player_->Play(); break;
+    case Command::Stop:
+    case Command::StopButton: player_->StopTrack(); break;
+    case Command::Prev:
+    case Command::PrevButton: player_->PrevTrack(); break;
+    case Command::Next:
+    case Command::NextButton: player_->NextTrack(); break;
+    case Command::Eject:
+    case Command::AddList: AddTracks(form1_.hwnd(), *playlist_); break;
+    case Command::Random: mnuRandom_Click(); break;
+    case Command::Repeat: mnuRepeat_Click(); break;
+    case Command::Tema: mnuTema_Click(); break;
+    case Command::View: mnuView_Click(); break;
+    case Command::Min: mnuMin_Click(); break;
+    case Command::Exit: ExitApp(); break;
+    case Command::Delate: playlist_->RemoveSelected(); break;
+    case Command::AllDelate: playlist_->Clear(); break;
+    case Command::Open: common_dialog1_.OpenListFile(form1_.hwnd(), *playlist_); break;
+    case Command::Save: common_dialog1_.SaveListFileAs(form1_.hwnd(), *playlist_); break;
+  }
 }
 
-void Application::Command1_Click() {}
-void Application::Command2_Click() {}
-void Application::Command3_Click() {}
-void Application::Command4_Click() {}
-void Application::Command5_Click() {}
+bool Application::OnMenuCommand(WPARAM wparam, LPARAM lparam) {
+  if (lparam != 0 || HIWORD(wparam) != 0) return false;
+  const auto command = CommandOfMenuId(LOWORD(wparam));
+  if (command) RunCommand(*command);
+  return command.has_value();
+}
+
+void Application::Command1_Click() { RunCommand(Command::PlayButton); }
+void Application::Command2_Click() { RunCommand(Command::StopButton); }
+void Application::Command3_Click() { RunCommand(Command::PrevButton); }
+void Application::Command4_Click() { RunCommand(Command::NextButton); }
+void Application::Command5_Click() { RunCommand(Command::Eject); }
 
 void Application::Command6_Click() {
   if (!form2_.Visible()) {
@@ -106,15 +189,119 @@ void Application::Command7_Click() {
   }
 }
 
-void Application::Timer1_Timer() {}
-void Application::Timer2_Timer() {}
+void Application::DockAttachedWindows() {
+  const TwipsPoint main = form1_.Position();
+  form2_.Move(DockedPlaylistPosition(main));
+  form3_.Move(DockedOptionsPosition(main));
+}
 
-void Application::List1_DblClick() {}
+void Application::Timer1_Timer() { player_->Timer1_Timer(); }
 
-void Application::Check1_Click(int value) { state.RandomOn = value == 1 ? 1 : 0; }
-void Application::Check2_Click(int value) { state.RepeatOn = value == 1 ? 1 : 0; }
+void Application::Timer2_Timer() {
+  const auto command = ::sorane::Timer2_Timer(
+      [](int virtual_key) { return static_cast<std::int16_t>(GetKeyState(virtual_key)); });
+  if (command) RunCommand(*command);
+}
 
-void Application::PopupMainMenu(HWND) {}
-void Application::PopupListMenu(HWND) {}
+void Application::List1_DblClick() { player_->PlayFocused(); }
+
+void Application::Check1_Click(int value) {
+  form4_.SetChecked(Command::Random, value == 1);
+  state.RandomOn = value == 1 ? 1 : 0;
+}
+
+void Application::Check2_Click(int value) {
+  form4_.SetChecked(Command::Repeat, value == 1);
+  state.RepeatOn = value == 1 ? 1 : 0;
+}
+
+void Application::mnuRandom_Click() {
+  const bool on = !form4_.Checked(Command::Random);
+  form3_.SetCheck1Value(on ? 1 : 0);  // its change handler sets the mark and the flag too
+  form4_.SetChecked(Command::Random, on);
+  state.RandomOn = on ? 1 : 0;
+}
+
+void Application::mnuRepeat_Click() {
+  const bool on = !form4_.Checked(Command::Repeat);
+  form3_.SetCheck2Value(on ? 1 : 0);
+  form4_.SetChecked(Command::Repeat, on);
+  state.RepeatOn = on ? 1 : 0;
+}
+
+void Application::mnuTema_Click() {
+  const bool on = !form4_.Checked(Command::Tema);
+  form4_.SetChecked(Command::Tema, on);
+  // Each call also shows its window, a hidden one included, without touching its flag.
+  for (const Window* form : {static_cast<const Window*>(&form1_),
+                             static_cast<const Window*>(&form2_),
+                             static_cast<const Window*>(&form3_)}) {
+    SetWindowPos(form->hwnd(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kTopmostFlags);
+  }
+  state.AlwaysOn = on ? 1 : 0;
+}
+
+void Application::mnuView_Click() {
+  form1_.Show();
+  if (state.PlaylistOn == 1) form2_.Show();
+  if (state.OptionOn == 1) form3_.Show();
+}
+
+void Application::mnuMin_Click() {
+  form1_.Hide();
+  form2_.Hide();
+  form3_.Hide();
+}
+
+void Application::PopupMainMenu(HWND owner) {
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  TrackPopupMenu(form4_.mnuMenu(), 0, pointer.x, pointer.y, 0, owner, nullptr);
+}
+
+void Application::PopupListMenu(HWND owner) {
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  TrackPopupMenu(form4_.mnuMenu2(), 0, pointer.x, pointer.y, 0, owner, nullptr);
+}
+
+void Application::ShowCannotOpen() {
+  ShowMessage(form1_.Visible() ? form1_.hwnd() : nullptr, L"ファイルが開けません");
+}
+
+void Application::Show(SettingsWindow form) {
+  if (form == SettingsWindow::Form2) form2_.Show();
+  if (form == SettingsWindow::Form3) form3_.Show();
+  if (form == SettingsWindow::Form1) form1_.Show();
+}
+
+void Application::MakeTopmost(SettingsWindow form) {
+  const Window& window = form == SettingsWindow::Form1   ? static_cast<const Window&>(form1_)
+                         : form == SettingsWindow::Form2 ? static_cast<const Window&>(form2_)
+                                                         : static_cast<const Window&>(form3_);
+  SetWindowPos(window.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, kTopmostFlags);
+}
+
+void Application::SetChecked(MenuMark item) {
+  form4_.SetChecked(item == MenuMark::mnuTema     ? Command::Tema
+                    : item == MenuMark::mnuRandom ? Command::Random
+                                                  : Command::Repeat,
+                    true);
+}
+
+void Application::Tick(OptionBox box) {
+  if (box == OptionBox::Check1) form3_.SetCheck1Value(1);
+  if (box == OptionBox::Check2) form3_.SetCheck2Value(1);
+}
+
+void Application::MouseDown(std::int16_t Button) {
+  if (Button == 1) {
+    mnuView_Click();
+  } else if (Button == 2) {
+    // Made the foreground window first and nudged afterwards, or the menu of a
+    // notification-area icon would not close when the user clicks elsewhere.
+    mTray->PopupMenu(form1_.hwnd(), form4_.mnuMenu());
+  }
+}
 
 }  // namespace sorane

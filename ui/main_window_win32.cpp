@@ -151,7 +151,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       DrawWhiteButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
     case WM_COMMAND:
+      if (app_.OnMenuCommand(wparam, lparam)) return 0;
       if (HIWORD(wparam) == BN_CLICKED && lparam) OnCommand(LOWORD(wparam));
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // The system ends the session without asking the player to exit; keep what the user
+      // would otherwise lose.
+      if (wparam) app_.EndSession();
       return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

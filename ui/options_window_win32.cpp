@@ -74,6 +74,7 @@ LRESULT OptionsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
     case WM_COMMAND:
+      if (app_.OnMenuCommand(wparam, lparam)) return 0;
       if (HIWORD(wparam) == BN_CLICKED && lparam) Changed(LOWORD(wparam));
       return 0;
     default:

@@ -59,6 +59,7 @@ LRESULT PlaylistWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return reinterpret_cast<LRESULT>(surface_.BackdropFor(dc, reinterpret_cast<HWND>(lparam)));
     }
     case WM_COMMAND:
+      if (app_.OnMenuCommand(wparam, lparam)) return 0;
       if (LOWORD(wparam) == ids::kList1 && HIWORD(wparam) == LBN_DBLCLK) app_.List1_DblClick();
       return 0;
     default:

@@ -1,0 +1,21 @@
+#include <windows.h>
+
+#include <vector>
+
+#include "core/app_paths.h"
+
+namespace sorane {
+
+std::u16string ExecutablePath() {
+  // Paths may be longer than MAX_PATH; grow until the whole name fits.
+  std::vector<char16_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, reinterpret_cast<wchar_t*>(buffer.data()),
+                                            static_cast<DWORD>(buffer.size()));
+    if (length == 0) return {};
+    if (length < buffer.size()) return std::u16string(buffer.data(), length);
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace sorane
