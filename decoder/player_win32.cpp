@@ -11,10 +11,12 @@
 namespace vbmp3 {
 namespace {
 
-// With blocks queued, a position that has not moved for this long means the device is gone.
+// With blocks queued, a position that has not moved for this long means the device is gone;
+// before it first moves, the device is given longer to start.
 constexpr DWORD kStallMs = 3000;
+constexpr DWORD kStartStallMs = 10000;
 // How often the worker wakes at least, and looks whether the file is still there.
-constexpr DWORD kTickMs = 50;
+constexpr DWORD kTickMs = 100;
 constexpr DWORD kFileCheckMs = 500;
 // How long Stop waits for the worker before it leaves it to end by itself.
 constexpr DWORD kJoinMs = 5000;
@@ -189,7 +191,7 @@ void Player::Session::Run() {
     if (played != lastPlayed || drained) {
       lastPlayed = played;
       lastProgress = now;
-    } else if (now - lastProgress > kStallMs) {
+    } else if (now - lastProgress > (played == 0 ? kStartStallMs : kStallMs)) {
       return;  // the device stopped taking sound
     }
     if (now - lastFileCheck >= kFileCheckMs) {

@@ -3,7 +3,8 @@
 //   vbmp3_probe play FILE [SECONDS]   open, play, poll every 50 ms until the end (or SECONDS)
 //   vbmp3_probe decode FILE           decode the whole file as fast as it goes (no sound)
 // Lines: "open=1 total=S rate=R channels=C", "playing", then "end ms=.. maxpos=.. state=..
-// cpu_ms=.. peak_ws_kb=.. base_ws_kb=..", or for decode "decoded audio_ms=.. wall_ms=.. cpu_ms=..".
+// cpu_ms=.. steady_ms=.. steady_cpu_ms=.. base_ws_kb=.. peak_ws_kb=.. peak_private_kb=..", or for
+// decode "decoded audio_ms=.. wall_ms=.. cpu_ms=.. peak_ws_kb=..".
 #include <windows.h>
 #include <psapi.h>
 
@@ -70,20 +71,31 @@ int Play(const char* path, double limitSeconds) {
   std::int32_t pos = 0, maxPos = 0, state = 1;
   SIZE_T peakWs = 0, peakPrivate = 0;
   const DWORD limitMs = limitSeconds > 0 ? static_cast<DWORD>(limitSeconds * 1000) : 30 * 60 * 1000;
-  while (GetTickCount() - start < limitMs) {
+  // The steady cost leaves out the first seconds, which open the sound device.
+  constexpr DWORD kSteadyFromMs = 3000;
+  double steadyCpu0 = -1;
+  for (int poll = 0; GetTickCount() - start < limitMs; ++poll) {
     state = getState(&pos);
     if (pos > maxPos) maxPos = pos;
-    const auto m = Memory();
-    if (m.WorkingSetSize > peakWs) peakWs = m.WorkingSetSize;
-    if (m.PagefileUsage > peakPrivate) peakPrivate = m.PagefileUsage;
+    if (poll % 10 == 0) {
+      const auto m = Memory();
+      if (m.WorkingSetSize > peakWs) peakWs = m.WorkingSetSize;
+      if (m.PagefileUsage > peakPrivate) peakPrivate = m.PagefileUsage;
+    }
+    if (steadyCpu0 < 0 && GetTickCount() - start >= kSteadyFromMs) steadyCpu0 = CpuMs();
     if (state != 1) break;
     Sleep(50);
   }
   const DWORD took = GetTickCount() - start;
   const double cpu = CpuMs() - cpu0;
+  const double steadyCpu = steadyCpu0 < 0 ? 0 : CpuMs() - steadyCpu0;
+  const DWORD steadyMs = took > kSteadyFromMs ? took - kSteadyFromMs : 0;
   freeLib();
-  std::printf("end ms=%lu maxpos=%d state=%d cpu_ms=%.0f base_ws_kb=%lu peak_ws_kb=%lu peak_private_kb=%lu\n",
-              static_cast<unsigned long>(took), maxPos, state, cpu, static_cast<unsigned long>(baseWs / 1024),
+  std::printf(
+      "end ms=%lu maxpos=%d state=%d cpu_ms=%.0f steady_ms=%lu steady_cpu_ms=%.0f base_ws_kb=%lu peak_ws_kb=%lu "
+      "peak_private_kb=%lu\n",
+      static_cast<unsigned long>(took), maxPos, state, cpu, static_cast<unsigned long>(steadyMs), steadyCpu,
+      static_cast<unsigned long>(baseWs / 1024),
               static_cast<unsigned long>(peakWs / 1024), static_cast<unsigned long>(peakPrivate / 1024));
   FreeLibrary(lib);
   return 0;

@@ -9,7 +9,8 @@ testdir=${2:?usage: sound-test.sh PROBE_EXE TEST_DIR}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$root/scripts/wine-env.sh"
 
-export WINE_ENV_PREFIX_CACHE="$testdir/prefix-cache"   # a booted prefix, copied in ~1 s next time
+# A booted prefix, copied in ~1 s instead of a new boot: the suite's own when it has one.
+export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-$testdir/prefix-cache}
 envdir=$(mktemp -d /tmp/vbmp3-sound.XXXXXX)
 cleanup() { wine_env_stop >/dev/null 2>&1; rm -rf "$envdir"; }
 trap cleanup EXIT
