@@ -97,7 +97,9 @@ void ReadFrames(ByteSource& src, std::uint64_t base, std::uint64_t bodyEnd, cons
     if (src.ReadAt(dataPos, data.data(), data.size()) != data.size()) return;
     if (unsync) Resync(data);
     if (skip >= data.size()) continue;
-    if (auto text = DecodeTextFrame(data.data() + skip, data.size() - skip, h.major)) *slot = std::move(text);
+    // An empty title gives way to the next source (ID3v1), as if there were none.
+    if (auto text = DecodeTextFrame(data.data() + skip, data.size() - skip, h.major); text && !text->empty())
+      *slot = std::move(text);
   }
 }
 

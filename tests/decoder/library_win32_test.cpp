@@ -203,6 +203,10 @@ TEST_F(LibraryTest, TitlesInTheAnsiCodePage) {
               0);
     EXPECT_EQ(std::strlen(r.title), 126u);
     EXPECT_EQ(std::string(r.title), ansi(std::u16string(63, u'あ')));
+    // A path in code page 932, with the 0x5C trail byte of "表" in it.
+    const std::string path = Scratch("\x95\x5C\x8B\xF3.mp3", body);
+    ASSERT_NE(lib_.Open(path, &r), 0);
+    EXPECT_EQ(r.totalSeconds, 3);
   } else {
     GTEST_LOG_(INFO) << "ANSI code page " << GetACP() << ", not 932: the code page 932 checks are left out";
   }

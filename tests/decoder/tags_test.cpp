@@ -155,6 +155,12 @@ TEST(Id3v1, TitleWhenNoId3v2Title) {
   EXPECT_EQ(info->tags.title->ansi, "New");
   EXPECT_EQ(info->tags.artist->ansi, "Old Artist");
 
+  const auto empty = Cat({test::Id3v2Tag(3, 0, test::TextFrame(3, "TIT2", 1, test::Utf16Le(u"", true))), withV1});
+  MemorySource src4(empty);
+  info = ScanStream(src4);
+  ASSERT_TRUE(info && info->tags.title);
+  EXPECT_EQ(info->tags.title->ansi, "Old Title");
+
   const auto none = test::ReadBytes(test::MediaPath("cbr128"));
   MemorySource src3(none);
   info = ScanStream(src3);
