@@ -112,10 +112,13 @@ std::optional<StreamInfo> ScanStream(ByteSource& src, ScanError* error) {
     if (audio && SameStream(*audio, *first)) info.format = *audio;
   }
 
-  // A VBR header gives the length of a whole file; a file cut short is counted instead.
+  // A VBR header gives the length of a whole file; a file cut short, or a header claiming
+  // more frames than the bytes could hold (no Layer III frame is under 24 bytes), is counted.
+  constexpr std::uint64_t kMinFrameBytes = 24;
   const bool truncated = info.vbr && info.vbr->bytes != 0 &&
                          end - streamBegin + kMaxFrameBytes < info.vbr->bytes;
-  if (info.vbr && info.vbr->frames != 0 && !truncated) {
+  const bool implausible = info.vbr && info.vbr->frames > (end - info.audioBegin) / kMinFrameBytes + 1;
+  if (info.vbr && info.vbr->frames != 0 && !truncated && !implausible) {
     info.frames = info.vbr->frames;
   } else {
     FrameReader frames(src, info);

@@ -126,10 +126,10 @@ void Player::Stop() {
   SetEvent(session_->stop);
   if (WaitForSingleObject(thread_, kJoinMs) == WAIT_OBJECT_0) {
     delete session_;
-  } else {
-    // The worker ends by itself once its current call returns, and frees the session.
-    session_->orphaned = true;
+  } else if (session_->orphaned.exchange(true)) {
+    delete session_;  // the worker finished just now, after the wait gave up
   }
+  // Otherwise the worker ends by itself once its current call returns, and frees the session.
   CloseHandle(thread_);
   session_ = nullptr;
   thread_ = nullptr;

@@ -106,6 +106,20 @@ TEST(StreamLength, TruncatedFileIsCountedNotTakenFromItsHeader) {
   EXPECT_EQ(info->totalSeconds(), 1);
 }
 
+TEST(StreamLength, ImplausibleFrameCountIsCountedInstead) {
+  auto bytes = Media("cbr128");
+  auto info = Scan(bytes);
+  ASSERT_TRUE(info && info->vbr);
+  // The Info frame's frame count (flags say frames and bytes follow) set far too high.
+  const std::size_t at = 4 + 32 + 8;
+  ASSERT_EQ(bytes[at + 3], 116);
+  bytes[at] = 0x7F;
+  auto patched = Scan(bytes);
+  ASSERT_TRUE(patched);
+  EXPECT_EQ(patched->frames, 116u);
+  EXPECT_EQ(patched->totalSamples, 132300u);
+}
+
 TEST(StreamSync, SkipsJunkBeforeTheFirstFrame) {
   const auto plain = Media("notag");
   // Junk with false sync bytes in it: a lone header-like word is not a frame.
