@@ -243,8 +243,8 @@ void Application::mnuTema_Click() {
 
 void Application::mnuView_Click() {
   form1_.Show();
-  if (state.PlaylistOn == 1) form2_.Show();
-  if (state.OptionOn == 1) form3_.Show();
+  if (IsOn(state.PlaylistOn)) form2_.Show();
+  if (IsOn(state.OptionOn)) form3_.Show();
 }
 
 void Application::mnuMin_Click() {

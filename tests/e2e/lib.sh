@@ -92,3 +92,7 @@ control_center() {
 click_control() { local p; p=$(control_center "$1" "$2"); click_at ${p% *} ${p#* } "${3:-1}"; }
 # pixel FILE.png X Y  ->  "r,g,b"
 pixel() { convert "$1" -format '%[fx:int(255*u.r)],%[fx:int(255*u.g)],%[fx:int(255*u.b)]' -crop "1x1+$2+$3" info:- 2>/dev/null; }
+# popup_menu_open   true while a popup menu is on screen
+popup_menu_open() { probe windows | grep -q '^top .*class=#32768 visible=1 '; }
+# close_popup_menu   dismisses an open popup menu with a click outside every window
+close_popup_menu() { click_at 1000 10; wine_env_wait 5 bash -c "! wine '$PROBE' windows 2>/dev/null | grep -q 'class=#32768 visible=1 '"; }

@@ -19,6 +19,25 @@ check "Option again hides it" app_window_hidden form3
 click_control form1 107
 check "and shows it again" app_window_visible form3
 
+e2e_log "mouse rules of the labels and buttons"
+click_at 150 50          # the title line (Label5): a left press does not drag
+check_eq "a left press on the title line does not move the window" "0 0" "$(window_origin form1)"
+drag 105 25 40 40        # the "/" (Label3) swallows presses: no drag from there
+check_eq "a drag from the separator does not move the window" "0 0" "$(window_origin form1)"
+click_at 105 25 3
+check "a right press on the separator opens no menu" bash -c "! wine '$PROBE' windows 2>/dev/null | grep -q 'class=#32768 visible=1 '"
+click_at 40 75 3         # the "Play" button
+check "a right press on a button opens no menu" bash -c "! wine '$PROBE' windows 2>/dev/null | grep -q 'class=#32768 visible=1 '"
+click_at 250 10 2        # middle button on the background
+check_eq "a middle press moves nothing" "0 0" "$(window_origin form1)"
+check "and opens no menu" bash -c "! wine '$PROBE' windows 2>/dev/null | grep -q 'class=#32768 visible=1 '"
+click_at 150 50 3
+check "a right press on the title line opens the main menu" wine_env_wait 5 popup_menu_open
+check "which closes on a click elsewhere" close_popup_menu
+click_at 250 10 3
+check "a right press on the background opens the main menu" wine_env_wait 5 popup_menu_open
+close_popup_menu
+
 e2e_log "drag by the background"
 drag 250 10 100 60
 check_eq "the main window follows the pointer" "100 60" "$(window_origin form1)"
