@@ -5,7 +5,9 @@
 namespace vbmp3 {
 
 TrackDecoder::TrackDecoder(ByteSource& source, const StreamInfo& info)
-    : info_(info), frames_(source, info) {}
+    : info_(info),
+      frames_(source, info),
+      skip_(static_cast<std::uint64_t>(info.trimStart) * static_cast<std::uint64_t>(info.format.channels) * 2) {}
 
 std::size_t TrackDecoder::ready() const {
   const std::size_t sample = static_cast<std::size_t>(info_.format.channels) * 2;
@@ -16,8 +18,6 @@ std::size_t TrackDecoder::ready() const {
 }
 
 TrackDecoder::Status TrackDecoder::Fill(std::size_t want, int maxFrames) {
-  if (skip_ == 0 && head_ == 0 && pcm_.empty() && !ended_)
-    skip_ = static_cast<std::uint64_t>(info_.trimStart) * static_cast<std::uint64_t>(info_.format.channels) * 2;
   for (int i = 0; i < maxFrames && !ended_ && ready() < want; ++i) {
     const std::uint8_t* data;
     FrameHeader h;

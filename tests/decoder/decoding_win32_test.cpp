@@ -2,6 +2,7 @@
 // against mpg123's decoding of the same files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -98,6 +99,32 @@ TEST(Decoding, MatchesMpg123OnEveryFile) {
   }
   std::printf("  lowest SNR against mpg123: %.1f dB\n", worst);
   ::testing::Test::RecordProperty("lowest_snr_db", static_cast<int>(worst));
+}
+
+TEST(Decoding, CutsExactlyWhateverThePadding) {
+  // The LAME header's padding set to 529: nothing is held back at the end, and the output
+  // runs empty between two reads.
+  auto bytes = test::ReadBytes(test::MediaPath("cbr128"));
+  StreamInfo before;
+  {
+    MemorySource src(bytes);
+    before = *ScanStream(src);
+  }
+  const std::size_t lame = 4 + 32 + 8 + 4 + 4 + 100 + 4;  // after the Info fields
+  ASSERT_EQ(std::string(bytes.begin() + lame, bytes.begin() + lame + 4), "LAME");
+  bytes[lame + 22] = static_cast<std::uint8_t>((bytes[lame + 22] & 0xF0) | (529 >> 8));
+  bytes[lame + 23] = static_cast<std::uint8_t>(529 & 0xFF);
+  ASSERT_TRUE(test::WriteBytes("padding529.mp3", bytes));
+  StreamInfo info;
+  const auto ours = Decode("padding529.mp3", &info);
+  EXPECT_EQ(info.trimEnd, 0);
+  EXPECT_EQ(info.trimStart, before.trimStart);
+  EXPECT_EQ(ours.size(), info.totalSamples * 2);
+  EXPECT_EQ(info.totalSamples, 116u * 1152 - 576 - 529);
+  // The same samples as the unpatched file, and then the ones its padding would have cut.
+  const auto plain = Decode(test::MediaPath("cbr128"));
+  ASSERT_GE(ours.size(), plain.size());
+  EXPECT_TRUE(std::equal(plain.begin(), plain.end(), ours.begin()));
 }
 
 TEST(Decoding, EndsCleanlyAtAChangeOfFormat) {

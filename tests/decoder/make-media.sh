@@ -36,22 +36,22 @@ sox -q -n -r 44100 -c 2 -b 16 loud.wav synth 4.5 whitenoise vol 0.5
 sox -q quiet.wav loud.wav rising.wav
 rm quiet.wav loud.wav
 
-enc cbr128 tone44 -b 128                  # MPEG-1, CBR, Info frame with LAME delay/padding
-enc cbr128b tone44b -b 128                # 2.99 s: the length rounds down to 2
-enc notag tone44 -b 128 -t                # no Info frame: the length comes from counting
-enc vbr rising -V 2                       # Xing frame, VBR
-enc vbrnotag rising -V 2 -t               # VBR without a Xing frame
-enc cbr320 tone48 -b 320                  # MPEG-1, 48 kHz, the highest bitrate
-enc mono32 tone32m -b 64 -m m             # MPEG-1, 32 kHz, mono
-enc lowest32 tone32m -b 32 -m m --resample 32         # MPEG-1, the lowest bitrate
-enc mpeg2_22 tone22 -b 64                 # MPEG-2
-enc mpeg2_24 tone24 -V 4                  # MPEG-2, VBR
-enc mpeg2_16m tone16m -b 8 -m m --resample 16         # MPEG-2, the lowest bitrate, mono
-enc mpeg2_160 tone24 -b 160               # MPEG-2, the highest bitrate
-enc mpeg25_12 tone12 -b 32                # MPEG-2.5
-enc mpeg25_11m tone11m -b 16 -m m         # MPEG-2.5, mono
-enc mpeg25_8m tone8m -b 8 -m m            # MPEG-2.5, 8 kHz
-enc long long44 -b 64 --resample 44.1                    # 8 s, for playback that is interrupted
+enc cbr128 tone44 -b 128                             # MPEG-1, CBR, Info frame with LAME delay/padding
+enc cbr128b tone44b -b 128                           # 2.99 s: the length rounds down to 2
+enc notag tone44 -b 128 -t                           # no Info frame: the length comes from counting
+enc vbr rising -V 2                                  # Xing frame, VBR
+enc vbrnotag rising -V 2 -t                          # VBR without a Xing frame
+enc cbr320 tone48 -b 320                             # MPEG-1, 48 kHz, the highest bitrate
+enc mono32 tone32m -b 64 -m m                        # MPEG-1, 32 kHz, mono
+enc lowest32 tone32m -b 32 -m m --resample 32        # MPEG-1, the lowest bitrate
+enc mpeg2_22 tone22 -b 64                            # MPEG-2
+enc mpeg2_24 tone24 -V 4                             # MPEG-2, VBR
+enc mpeg2_16m tone16m -b 8 -m m --resample 16        # MPEG-2, the lowest bitrate, mono
+enc mpeg2_160 tone24 -b 160                          # MPEG-2, the highest bitrate
+enc mpeg25_12 tone12 -b 32                           # MPEG-2.5
+enc mpeg25_11m tone11m -b 16 -m m                    # MPEG-2.5, mono
+enc mpeg25_8m tone8m -b 8 -m m                       # MPEG-2.5, 8 kHz
+enc long long44 -b 64 --resample 44.1                # 8 s, for playback that is interrupted
 enc v1title tone44 -b 128 --id3v1-only --tt "V1 Title" --ta "V1 Artist"
 enc v2title tone44 -b 128 --id3v2-only --id3v2-latin1 --tt "Hello World" --ta "Someone"
 enc part22m tone16m -b 32 -m m -t --resample 22.05
