@@ -1,6 +1,6 @@
 #include "playlist/drop_target_win32.h"
 
-#include <commctrl.h>
+#include "core/window_subclass.h"
 #include <shlobj.h>
 
 #include <utility>
@@ -58,8 +58,8 @@ LRESULT CALLBACK DropFilesProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
     DragFinish(drop);
     return 0;
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &DropFilesProc, id);
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &DropFilesProc, id);
+  return CallNextSubclass(hwnd, message, wparam, lparam);
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ FileDropRegistration::FileDropRegistration(HWND list_box, Playlist& playlist)
   } else {
     target->Release();
   }
-  subclassed_ = SetWindowSubclass(list_box, &DropFilesProc, kDropSubclassId,
+  subclassed_ = SubclassWindow(list_box, &DropFilesProc, kDropSubclassId,
                                   reinterpret_cast<DWORD_PTR>(&playlist));
   if (subclassed_) DragAcceptFiles(list_box, TRUE);
 }
@@ -176,7 +176,7 @@ void FileDropRegistration::Reset() {
   }
   if (subclassed_) {
     DragAcceptFiles(list_box_, FALSE);
-    RemoveWindowSubclass(list_box_, &DropFilesProc, kDropSubclassId);
+    UnsubclassWindow(list_box_, &DropFilesProc, kDropSubclassId);
     subclassed_ = false;
   }
   list_box_ = nullptr;

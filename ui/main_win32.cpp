@@ -1,13 +1,10 @@
 #include <windows.h>
-#include <commctrl.h>
 #include <objbase.h>
 
 #include "ui/application.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // The player takes no command-line arguments; whatever is passed is ignored.
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   OleInitialize(nullptr);  // file drops from the shell arrive through OLE
   int code = 0;
   {

@@ -1,5 +1,5 @@
 #include <windows.h>
-#include <commctrl.h>
+#include "core/window_subclass.h"
 
 #include "assets/resource_ids.h"
 #include "core/ansi.h"
@@ -85,7 +85,7 @@ bool MainWindow::Create() {
     if (IsTransparentLabel(spec.id)) font = time_font_.get();
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (spec.id == ids::kLabel1 || spec.id == ids::kLabel4 || spec.id == ids::kLabel5) {
-      SetWindowSubclass(child, &MainWindow::LabelProc, static_cast<UINT_PTR>(spec.id),
+      SubclassWindow(child, &MainWindow::LabelProc, static_cast<UINT_PTR>(spec.id),
                         reinterpret_cast<DWORD_PTR>(this));
     }
   }
@@ -221,8 +221,8 @@ LRESULT CALLBACK MainWindow::LabelProc(HWND hwnd, UINT message, WPARAM wparam, L
     reinterpret_cast<MainWindow*>(self)->Label_MouseDown(static_cast<int>(id), button);
     return 0;
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &MainWindow::LabelProc, id);
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &MainWindow::LabelProc, id);
+  return CallNextSubclass(hwnd, message, wparam, lparam);
 }
 
 }  // namespace sorane

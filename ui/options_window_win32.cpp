@@ -1,5 +1,5 @@
 #include <windows.h>
-#include <commctrl.h>
+#include "core/window_subclass.h"
 
 #include "assets/resource_ids.h"
 #include "ui/application.h"
@@ -30,7 +30,7 @@ bool OptionsWindow::Create() {
   SetWindowPos(check1, check2, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (HWND box : {check1, check2}) {
     SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SetWindowSubclass(box, &OptionsWindow::CheckProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    SubclassWindow(box, &OptionsWindow::CheckProc, 0, reinterpret_cast<DWORD_PTR>(this));
   }
   surface_.Create(hwnd(), IDB_FORM3, kLines, {});
   return true;
@@ -89,8 +89,8 @@ LRESULT CALLBACK OptionsWindow::CheckProc(HWND hwnd, UINT message, WPARAM wparam
     window->app_.PopupMainMenu(window->hwnd());
     return 0;
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &OptionsWindow::CheckProc, id);
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &OptionsWindow::CheckProc, id);
+  return CallNextSubclass(hwnd, message, wparam, lparam);
 }
 
 }  // namespace sorane

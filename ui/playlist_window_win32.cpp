@@ -1,5 +1,5 @@
 #include <windows.h>
-#include <commctrl.h>
+#include "core/window_subclass.h"
 
 #include "assets/resource_ids.h"
 #include "ui/application.h"
@@ -34,8 +34,8 @@ bool PlaylistWindow::Create() {
   HWND heading = CreateChild(hwnd(), ids::kLabel1, L"STATIC", L"PlayList",
                              SS_LEFT | SS_NOPREFIX | SS_NOTIFY, {600, 120, 1215, 255});
   SendMessageW(heading, WM_SETFONT, reinterpret_cast<WPARAM>(heading_font_.get()), FALSE);
-  SetWindowSubclass(list, &PlaylistWindow::ChildProc, ids::kList1, reinterpret_cast<DWORD_PTR>(this));
-  SetWindowSubclass(heading, &PlaylistWindow::ChildProc, ids::kLabel1,
+  SubclassWindow(list, &PlaylistWindow::ChildProc, ids::kList1, reinterpret_cast<DWORD_PTR>(this));
+  SubclassWindow(heading, &PlaylistWindow::ChildProc, ids::kLabel1,
                     reinterpret_cast<DWORD_PTR>(this));
   surface_.Create(hwnd(), IDB_FORM2, kLines, {});
   return true;
@@ -82,8 +82,8 @@ LRESULT CALLBACK PlaylistWindow::ChildProc(HWND hwnd, UINT message, WPARAM wpara
       (message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN)) {
     return 0;  // the heading takes no part in dragging
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &PlaylistWindow::ChildProc, id);
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &PlaylistWindow::ChildProc, id);
+  return CallNextSubclass(hwnd, message, wparam, lparam);
 }
 
 }  // namespace sorane
