@@ -43,3 +43,17 @@ check "the first copy runs on" app_running sorane
 check "its main window is still shown" app_window_visible form1
 check_eq "and still where it was" "0 0" "$(window_origin form1)"
 check "the second copy left no window behind" bash -c "! wine '$PROBE' windows 2>/dev/null | grep -c 'class=SoraneForm1' | grep -qv '^1'"
+
+e2e_log "the files beside the executable follow its name"
+probe post form1 0x0010 0 0   # a close request runs the exit sequence
+check "the first copy exits" app_wait_exit sorane 20
+check "it wrote Sorane.ini beside itself" test -f "$APP_DIR/Sorane.ini"
+check_eq "an empty playlist is saved as one CR LF" "0d0a" "$(od -An -tx1 "$APP_DIR/Sorane.lst" | tr -d ' \n')"
+renamed="$E2E_WORK/renamed"
+e2e_install_app "$renamed" "Other Player.exe"
+check "a renamed copy starts" app_start renamed "$renamed/Other Player.exe"
+probe post form1 0x0010 0 0
+check "and exits" app_wait_exit renamed 20
+check "its settings file bears its own name" test -f "$renamed/Other Player.ini"
+check "so does its playlist" test -f "$renamed/Other Player.lst"
+check "it wrote no Sorane files" test ! -e "$renamed/Sorane.ini" -a ! -e "$renamed/Sorane.lst"
