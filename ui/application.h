@@ -77,6 +77,8 @@ class Application final : private PlayerView, private SettingsWindows, private T
   bool Form_Load();
   void PreviewKey(const MSG& message);
   bool IsPlayerWindow(HWND hwnd) const;
+  // The "PL" and "Option" switches: show the window docked and set its flag, or hide it.
+  void SwitchAttached(AttachedWindow& form, std::int16_t& flag);
   // Writes the auto-saved list and the settings: the first two steps of the exit.
   void SaveRun(bool report_list_failure);
 

@@ -167,25 +167,18 @@ void Application::Command3_Click() { RunCommand(Command::PrevButton); }
 void Application::Command4_Click() { RunCommand(Command::NextButton); }
 void Application::Command5_Click() { RunCommand(Command::Eject); }
 
-void Application::Command6_Click() {
-  if (!form2_.Visible()) {
-    form2_.Move(DockedPlaylistPosition(form1_.Position()));
-    form2_.Show();
-    state.PlaylistOn = 1;
-  } else {
-    form2_.Hide();
-    state.PlaylistOn = 0;
-  }
-}
+void Application::Command6_Click() { SwitchAttached(form2_, state.PlaylistOn); }
+void Application::Command7_Click() { SwitchAttached(form3_, state.OptionOn); }
 
-void Application::Command7_Click() {
-  if (!form3_.Visible()) {
-    form3_.Move(DockedOptionsPosition(form1_.Position()));
-    form3_.Show();
-    state.OptionOn = 1;
+void Application::SwitchAttached(AttachedWindow& form, std::int16_t& flag) {
+  // The switch looks at what is on screen, not at the flag.
+  if (!form.Visible()) {
+    form.Dock();
+    form.Show();
+    flag = 1;
   } else {
-    form3_.Hide();
-    state.OptionOn = 0;
+    form.Hide();
+    flag = 0;
   }
 }
 
