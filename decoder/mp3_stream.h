@@ -45,7 +45,6 @@ class FrameReader {
 
   // The next frame; *data stays valid until the next call.
   Result Next(const std::uint8_t** data, FrameHeader* header);
-  std::uint64_t position() const { return pos_; }
 
  private:
   std::optional<FrameHeader> HeaderAt(std::uint64_t offset);

@@ -81,10 +81,7 @@ void FillRecord(const StreamInfo& info, TrackRecord* record) {
   record->totalSeconds = info.totalSeconds();
 }
 
-Player::~Player() {
-  Stop();
-  Close();
-}
+Player::~Player() { Close(); }
 
 bool Player::Open(const char* ansiPath, TrackRecord* record) {
   Stop();
