@@ -44,6 +44,7 @@ AddOutcome AddListedTrack(Playlist& playlist, const std::u16string& path,
 }
 
 void AddDroppedPaths(Playlist& playlist, std::span<const std::u16string> paths) {
+  Playlist::Batch batch(playlist);
   for (const auto& path : paths) {
     if (!GoesOn(AddTrack(playlist, path))) return;
   }
@@ -51,6 +52,7 @@ void AddDroppedPaths(Playlist& playlist, std::span<const std::u16string> paths) 
 
 void AddChosenFiles(Playlist& playlist, std::u16string_view result) {
   if (result.empty()) return;
+  Playlist::Batch batch(playlist);
   cSplit parts;
   parts.SplitText(result, std::u16string_view(u"\0", 1));
   const std::int32_t count = parts.Count();

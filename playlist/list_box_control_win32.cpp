@@ -54,4 +54,18 @@ bool ListBoxControl::Selected(std::int16_t index) const {
   return index >= 0 && SendMessageW(hwnd_, LB_GETSEL, static_cast<WPARAM>(index), 0) > 0;
 }
 
+void ListBoxControl::BeginUpdate() {
+  if (updates_++ > 0) return;
+  redraw_held_ = (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (redraw_held_) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+}
+
+void ListBoxControl::EndUpdate() {
+  if (updates_ == 0 || --updates_ > 0) return;
+  if (!redraw_held_) return;
+  redraw_held_ = false;
+  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
 }  // namespace sorane

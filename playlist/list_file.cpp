@@ -51,6 +51,7 @@ LineReader::Result LineReader::Next(std::string& line) {
 
 void ReadPlaylist(ByteSource& source, const TextCodec& codec, const FileExistence& existence,
                   Playlist& playlist) {
+  Playlist::Batch batch(playlist);
   LineReader reader(source);
   std::string bytes;
   while (reader.Next(bytes) == LineReader::Result::kLine) {

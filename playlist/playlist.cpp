@@ -2,6 +2,22 @@
 
 namespace sorane {
 
+Playlist::Playlist(ListControl& paths, ListControl& names)
+    : paths_(paths),
+      names_(names),
+      paths_updates_(dynamic_cast<ListUpdates*>(&paths)),
+      names_updates_(dynamic_cast<ListUpdates*>(&names)) {}
+
+Playlist::Batch::Batch(Playlist& playlist) : playlist_(playlist) {
+  if (playlist_.paths_updates_) playlist_.paths_updates_->BeginUpdate();
+  if (playlist_.names_updates_) playlist_.names_updates_->BeginUpdate();
+}
+
+Playlist::Batch::~Batch() {
+  if (playlist_.names_updates_) playlist_.names_updates_->EndUpdate();
+  if (playlist_.paths_updates_) playlist_.paths_updates_->EndUpdate();
+}
+
 bool Playlist::Append(const std::u16string& path, const std::u16string& name) {
   if (Full()) return false;
   paths_.AddItem(path);
@@ -19,6 +35,7 @@ void Playlist::RemoveSelected() {
   const std::int16_t count = names_.ListCount();
   const std::int16_t focus = names_.ListIndex();
   if (count == 0 || focus < 0 || focus >= count) return;
+  Batch batch(*this);
   std::int16_t last = static_cast<std::int16_t>(count - 1);
   std::int16_t j = 0;
   while (j <= last) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "playlist/list_control.h"
+#include "playlist/list_updates.h"
 
 namespace sorane {
 
@@ -14,9 +15,22 @@ class Playlist {
   // Indexes and counts are signed 16-bit, so this is the most entries that can be reached.
   static constexpr std::int16_t kCapacity = 32767;
 
-  Playlist(ListControl& paths, ListControl& names) : paths_(paths), names_(names) {}
+  // Lists that also offer ListUpdates hold back their drawing during a Batch.
+  Playlist(ListControl& paths, ListControl& names);
   Playlist(const Playlist&) = delete;
   Playlist& operator=(const Playlist&) = delete;
+
+  // Groups many changes: the lists draw once, when the outermost batch ends.
+  class Batch {
+   public:
+    explicit Batch(Playlist& playlist);
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+
+   private:
+    Playlist& playlist_;
+  };
 
   // Path to the hidden list, then name to the visible one. False, with both lists left as
   // they were, once the playlist is full.
@@ -40,6 +54,8 @@ class Playlist {
  private:
   ListControl& paths_;
   ListControl& names_;
+  ListUpdates* paths_updates_;
+  ListUpdates* names_updates_;
 };
 
 }  // namespace sorane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "playlist/adders.h"
 #include "tests/playlist/win32_fixtures.h"
 
 namespace sorane {
@@ -65,6 +66,31 @@ TEST(ListBoxControlTest, ListIndexOfTheSingleSelectionListIsTheSelection) {
   SendMessageW(lists.hidden(), LB_SETCURSEL, 1, 0);
   EXPECT_EQ(list.ListIndex(), 1);
   EXPECT_TRUE(list.Selected(1));
+}
+
+TEST(ListBoxControlTest, AfterAnUpdateTheListIsDrawnAsBefore) {
+  test::ListBoxes lists;
+  ShowWindow(lists.parent(), SW_SHOWNOACTIVATE);
+  std::vector<std::u16string> dropped;
+  for (int i = 0; i < 100; ++i) dropped.push_back(u"C:\\M\\" + std::u16string(1, u'a' + i % 26) + u".mp3");
+  {
+    Playlist::Batch outer(lists.playlist);
+    AddDroppedPaths(lists.playlist, dropped);  // nests a batch of its own
+  }
+  // The scroll bar has caught up with all the items added while drawing was held back.
+  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE};
+  ASSERT_TRUE(GetScrollInfo(lists.visible(), SB_VERT, &info));
+  EXPECT_EQ(info.nMax, 99);
+  // A list box created without WS_VISIBLE is left alone: turning drawing back on would
+  // show it.
+  HWND bare = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_HASSTRINGS, 0, 0, 100, 100,
+                              lists.parent(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  ListBoxControl bare_list(bare);
+  bare_list.BeginUpdate();
+  bare_list.AddItem(u"a");
+  bare_list.EndUpdate();
+  EXPECT_FALSE(GetWindowLongW(bare, GWL_STYLE) & WS_VISIBLE);
+  EXPECT_EQ(bare_list.ListCount(), 1);
 }
 
 TEST(ListBoxControlTest, RemovingASelectionFromRealListBoxes) {

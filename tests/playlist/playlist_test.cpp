@@ -112,5 +112,34 @@ TEST(PlaylistTest, StopsAcceptingAtCapacityWithBothListsInStep) {
   EXPECT_EQ(l.playlist.Name(Playlist::kCapacity - 1), u"z");
 }
 
+// A list that can hold back its drawing: long runs of changes come inside one update.
+class HoldingListControl : public test::VectorListControl, public ListUpdates {
+ public:
+  using VectorListControl::VectorListControl;
+  void BeginUpdate() override { Log("BeginUpdate"); }
+  void EndUpdate() override { Log("EndUpdate"); }
+};
+
+TEST(PlaylistTest, LongRunsOfChangesComeInsideOneUpdate) {
+  Journal journal;
+  HoldingListControl paths{"paths", &journal}, names{"names", &journal};
+  Playlist playlist(paths, names);
+  const std::vector<std::u16string> dropped = {u"C:\\M\\a.mp3", u"C:\\M\\b.txt", u"C:\\M\\c.mp3"};
+  AddDroppedPaths(playlist, dropped);
+  EXPECT_EQ(journal, (Journal{"paths.BeginUpdate", "names.BeginUpdate", "paths.AddItem",
+                              "names.AddItem", "paths.AddItem", "names.AddItem",
+                              "names.EndUpdate", "paths.EndUpdate"}));
+  journal.clear();
+  names.Select(0);
+  names.SetFocus(0);
+  playlist.RemoveSelected();
+  EXPECT_EQ(journal, (Journal{"paths.BeginUpdate", "names.BeginUpdate", "paths.RemoveItem",
+                              "names.RemoveItem", "names.EndUpdate", "paths.EndUpdate"}));
+  journal.clear();
+  names.SetFocus(-1);
+  playlist.RemoveSelected();  // nothing to do, nothing held back
+  EXPECT_EQ(journal, Journal{});
+}
+
 }  // namespace
 }  // namespace sorane

@@ -51,13 +51,15 @@ class VectorListControl : public ListControl {
   void SetFocus(std::int16_t index) { focus_ = index; }
   const std::vector<std::u16string>& items() const { return items_; }
 
- private:
+ protected:
   void Log(const char* what) {
     if (journal_) journal_->push_back(label_ + "." + what);
   }
 
   std::string label_;
   std::vector<std::string>* journal_;
+
+ private:
   std::vector<std::u16string> items_;
   std::set<std::int16_t> selected_;
   std::int16_t focus_ = -1;
