@@ -109,11 +109,9 @@ void Application::ExitApp() {
 
 void Application::EndSession() {
   if (ended_) return;
-  ended_ = true;
-  // No message box here: the session is ending and nobody would answer it.
+  // No message box here: the session is ending and nobody would answer it. The system
+  // ends the process once this returns; until then the player stays as it was.
   SaveRun(false);
-  library_.vbmp3_free();
-  mTray.reset();
 }
 
 bool Application::IsPlayerWindow(HWND hwnd) const {
