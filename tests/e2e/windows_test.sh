@@ -93,10 +93,18 @@ check "the picture is drawn (not a flat colour)" \
 mkdir -p "$SORANE_BIN_DIR/../screenshots"
 convert "$shot" -crop 460x180+205+105 +repage "$SORANE_BIN_DIR/../screenshots/three-windows.png"
 
-e2e_log "close requests from the window system"
-probe post form2 0x0010 0 0   # WM_CLOSE
-sleep 0.5
-check "a close request hides the playlist window" app_window_hidden form2
+e2e_log "Alt+F4"
+# A middle press on the background activates a window without dragging it or opening a
+# menu; the keyboard focus then follows.
+alt_f4_in() {
+  click_at "$2" "$3" 2
+  xdotool windowfocus --sync "$(x11_window "$1")" 2>/dev/null
+  xdotool key --delay 80 alt+F4; sleep 1
+}
+alt_f4_in Form2 660 280
+check "Alt+F4 hides the playlist window" app_window_hidden form2
 check "the player runs on" app_running sorane
-probe post form1 0x0010 0 0
-check "a close request on the main window ends the run the orderly way" app_wait_exit sorane 20
+check "with its main window" app_window_visible form1
+alt_f4_in Sorane 460 120
+check "Alt+F4 on the main window ends the run the orderly way" app_wait_exit sorane 20
+check "having written the settings" test -f "$APP_DIR/Sorane.ini"
