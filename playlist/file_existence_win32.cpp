@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "core/ansi.h"
-#include "playlist/handles_win32.h"
+#include "core/win32_handles.h"
 
 namespace sorane {
 namespace {

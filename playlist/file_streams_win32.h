@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "playlist/handles_win32.h"
+#include "core/win32_handles.h"
 #include "playlist/list_file.h"
 
 namespace sorane {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ui/commands.h"
-#include "ui/win32_handles.h"
+#include "core/win32_handles.h"
 #include "ui/window.h"
 
 namespace sorane {

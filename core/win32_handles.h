@@ -1,5 +1,7 @@
 #pragma once
-// Move-only owners for the Windows handles the windows hold.
+// Move-only owners of Windows handles, each closed by its own function and told invalid by
+// its own value (CreateFile and FindFirstFile fail with INVALID_HANDLE_VALUE, most others
+// with NULL).
 #include <windows.h>
 
 #include <utility>
@@ -36,10 +38,6 @@ class UniqueHandle {
   T handle_ = Traits::invalid();
 };
 
-struct GdiObjectTraits {
-  static HGDIOBJ invalid() { return nullptr; }
-  static void close(HGDIOBJ h) { DeleteObject(h); }
-};
 template <typename T>
 struct GdiTraits {
   static T invalid() { return nullptr; }
@@ -48,6 +46,16 @@ struct GdiTraits {
 struct KernelHandleTraits {
   static HANDLE invalid() { return nullptr; }
   static void close(HANDLE h) { CloseHandle(h); }
+};
+// CreateFile: INVALID_HANDLE_VALUE on failure.
+struct FileTraits {
+  static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
+  static void close(HANDLE h) { CloseHandle(h); }
+};
+// FindFirstFile: INVALID_HANDLE_VALUE on failure, closed with FindClose.
+struct FindTraits {
+  static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
+  static void close(HANDLE h) { FindClose(h); }
 };
 struct MenuTraits {
   static HMENU invalid() { return nullptr; }
@@ -62,6 +70,8 @@ using UniqueFont = UniqueHandle<HFONT, GdiTraits<HFONT>>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiTraits<HBRUSH>>;
 using UniqueBitmap = UniqueHandle<HBITMAP, GdiTraits<HBITMAP>>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;
+using UniqueFile = UniqueHandle<HANDLE, FileTraits>;
+using UniqueFind = UniqueHandle<HANDLE, FindTraits>;
 using UniqueMenu = UniqueHandle<HMENU, MenuTraits>;
 using UniqueIcon = UniqueHandle<HICON, IconTraits>;
 
