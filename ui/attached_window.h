@@ -10,7 +10,7 @@ namespace sorane {
 
 class Application;
 
-class AttachedWindow : public Window {
+class AttachedWindow : public PictureWindow {
  public:
   explicit AttachedWindow(Application& app) : app_(app) {}
   void Move(TwipsPoint where);
@@ -24,10 +24,9 @@ class AttachedWindow : public Window {
   // The window system asked to close the window (Alt+F4): act as its switch would.
   virtual void CloseRequested() = 0;
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  void Form_MouseDown(int button);
+  void Form_MouseDown(int button) override;
 
   Application& app_;
-  PictureSurface surface_;
 };
 
 }  // namespace sorane

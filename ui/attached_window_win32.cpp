@@ -31,21 +31,11 @@ LRESULT AttachedWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) Dock();
       return Default(message, wparam, lparam);
-    case WM_ERASEBKGND:
-      surface_.Paint(reinterpret_cast<HDC>(wparam));
-      return 1;
-    case WM_PAINT: {
-      PaintScope paint(hwnd());
-      return 0;
-    }
-    case WM_LBUTTONDOWN: Form_MouseDown(1); return 0;
-    case WM_RBUTTONDOWN: Form_MouseDown(2); return 0;
-    case WM_MBUTTONDOWN: Form_MouseDown(4); return 0;
     case WM_CLOSE:
       CloseRequested();
       return 0;
     default:
-      return Default(message, wparam, lparam);
+      return PictureWindow::OnMessage(message, wparam, lparam);
   }
 }
 

@@ -11,7 +11,7 @@ namespace sorane {
 
 class Application;
 
-class MainWindow : public Window {
+class MainWindow : public PictureWindow {
  public:
   explicit MainWindow(Application& app) : app_(app) {}
   bool Create();
@@ -33,7 +33,7 @@ class MainWindow : public Window {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnCommand(int id);
   // A press on the window background: left drags the player, right opens the main menu.
-  void Form_MouseDown(int button);
+  void Form_MouseDown(int button) override;
   // A press on a label, reported by the label's subclass procedure.
   void Label_MouseDown(int id, int button);
   static LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
@@ -41,7 +41,6 @@ class MainWindow : public Window {
   HWND Control(int id) const { return GetDlgItem(hwnd(), id); }
 
   Application& app_;
-  PictureSurface surface_;
   UniqueFont time_font_;
   UniqueFont title_font_;
   UniqueIcon icon_;

@@ -48,15 +48,6 @@ const std::vector<LineSpec> kLines = {
     {0, 1560, 4350, 1560},  // Line1
 };
 
-int ButtonOf(UINT message) {
-  switch (message) {
-    case WM_LBUTTONDOWN: return 1;
-    case WM_RBUTTONDOWN: return 2;
-    case WM_MBUTTONDOWN: return 4;
-    default: return 0;
-  }
-}
-
 bool IsTransparentLabel(int id) {
   return id == ids::kLabel1 || id == ids::kLabel3 || id == ids::kLabel4;
 }
@@ -128,13 +119,6 @@ void MainWindow::StopTimer1() { KillTimer(hwnd(), ids::kTimer1); }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      surface_.Paint(reinterpret_cast<HDC>(wparam));
-      return 1;
-    case WM_PAINT: {
-      PaintScope paint(hwnd());
-      return 0;
-    }
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wparam);
       HWND child = reinterpret_cast<HWND>(lparam);
@@ -161,11 +145,6 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       // would otherwise lose.
       if (wparam) app_.EndSession();
       return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      Form_MouseDown(ButtonOf(message));
-      return 0;
     case WM_TIMER:
       if (wparam == ids::kTimer1) app_.Timer1_Timer();
       if (wparam == ids::kTimer2) app_.Timer2_Timer();
@@ -180,7 +159,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       KillTimer(hwnd(), ids::kTimer2);
       return 0;
     default:
-      return Default(message, wparam, lparam);
+      return PictureWindow::OnMessage(message, wparam, lparam);
   }
 }
 
@@ -217,7 +196,7 @@ void MainWindow::Label_MouseDown(int id, int button) {
 
 LRESULT CALLBACK MainWindow::LabelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                        UINT_PTR id, DWORD_PTR self) noexcept {
-  if (const int button = ButtonOf(message)) {
+  if (const int button = MouseButtonOf(message)) {
     reinterpret_cast<MainWindow*>(self)->Label_MouseDown(static_cast<int>(id), button);
     return 0;
   }

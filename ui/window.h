@@ -3,6 +3,8 @@
 // that binds the object at WM_NCCREATE and forwards every message to it.
 #include <windows.h>
 
+#include "ui/controls.h"
+
 namespace sorane {
 
 class Window {
@@ -34,6 +36,18 @@ class Window {
                                            LPARAM lparam) noexcept;
   HWND hwnd_ = nullptr;
 };
+
+// A borderless window whose background is its picture, and whose background presses are
+// told by button: 1 left, 2 right, 4 middle.
+class PictureWindow : public Window {
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  virtual void Form_MouseDown(int button) = 0;
+  PictureSurface surface_;
+};
+
+// The button a WM_xBUTTONDOWN message stands for (1 left, 2 right, 4 middle), else 0.
+int MouseButtonOf(UINT message);
 
 // Lets the system run its interactive move loop as if the title bar had been pressed; it
 // returns when the button is released, with the window at its new place.

@@ -54,6 +54,34 @@ LRESULT CALLBACK Window::StaticWindowProc(HWND hwnd, UINT message, WPARAM wparam
   return result;
 }
 
+LRESULT PictureWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      surface_.Paint(reinterpret_cast<HDC>(wparam));
+      return 1;
+    case WM_PAINT: {
+      PaintScope paint(hwnd());  // the picture is the whole of it, drawn on erasing
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      Form_MouseDown(MouseButtonOf(message));
+      return 0;
+    default:
+      return Window::OnMessage(message, wparam, lparam);
+  }
+}
+
+int MouseButtonOf(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN: return 1;
+    case WM_RBUTTONDOWN: return 2;
+    case WM_MBUTTONDOWN: return 4;
+    default: return 0;
+  }
+}
+
 void DragWithMouse(HWND hwnd) {
   ReleaseCapture();
   SendMessageA(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
