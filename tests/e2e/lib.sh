@@ -96,3 +96,96 @@ pixel() { convert "$1" -format '%[fx:int(255*u.r)],%[fx:int(255*u.g)],%[fx:int(2
 popup_menu_open() { probe windows | grep -q '^top .*class=#32768 visible=1 '; }
 # close_popup_menu   dismisses an open popup menu with a click outside every window
 close_popup_menu() { click_at 1000 10; wine_env_wait 5 bash -c "! wine '$PROBE' windows 2>/dev/null | grep -q 'class=#32768 visible=1 '"; }
+
+# ---- tracks, playlists and what the player shows while it plays ----
+
+# make_track FILE.mp3 SECONDS HZ [TITLE]   a sine tone at half scale, the title as an ID3 tag
+make_track() {
+  local wav="${1%.mp3}.wav"
+  sox -q -n -r 44100 -c 2 "$wav" synth "$2" sine "$3" vol 0.5 &&
+    lame --quiet ${4:+--tt "$4"} "$wav" "$1" && rm -f "$wav"
+}
+# write_list FILE PATH...   a list file as the player reads it: CP932, CR LF after every line,
+#   a closing empty line; the paths as Windows paths
+write_list() {
+  local out=$1 p; shift
+  { for p in "$@"; do printf '%s\r\n' "$(wine_env_winpath "$p")"; done; printf '\r\n'; } |
+    iconv -f UTF-8 -t CP932 >"$out"
+}
+# list_names NAME ID   the items of a list box, one a line
+list_names() { probe list "$1" "$2" | sed -n 's/^item [0-9]* selected=[01] //p'; }
+# player_texts   "elapsed<TAB>total<TAB>title" of the main window, read in one go
+player_texts() {
+  probe children form1 | awk '/^child id=20[145] /{ v[$2] = substr($0, index($0, " text=") + 6) }
+    END { printf "%s\t%s\t%s\n", v["id=201"], v["id=204"], v["id=205"] }'
+}
+elapsed_text() { player_texts | cut -f1; }
+# elapsed_seconds   the elapsed time shown, in seconds
+elapsed_seconds() { elapsed_text | awk -F: '{ print $1 * 60 + $2 }'; }
+elapsed_is() { [ "$(elapsed_text)" = "$1" ]; }
+title_text() { player_texts | cut -f3; }
+total_text() { player_texts | cut -f2; }
+# time_text SECONDS   the player's way of showing a time: two-digit minutes, two-digit seconds
+time_text() { printf '%02d:%02d' $(($1 / 60)) $(($1 % 60)); }
+
+# watch_start FILE   polls the main window in the background until watch_stop: one line per
+#   look, "elapsed<TAB>total<TAB>title"
+watch_start() {
+  _E2E_WATCH_STOP="$E2E_WORK/watch.stop.$$"; rm -f "$_E2E_WATCH_STOP"; : >"$1"
+  ( while [ ! -e "$_E2E_WATCH_STOP" ]; do player_texts >>"$1"; sleep 0.05; done ) &
+  _wine_env_savepid $! watch
+}
+watch_stop() { touch "$_E2E_WATCH_STOP"; app_wait_exit watch 10 >/dev/null; wine_env_kill watch; }
+# starts_in FILE   the title of every start the watch saw, in order: the first look, then
+#   each change of title, or the elapsed time falling back (the same entry started again)
+starts_in() {
+  awk -F'\t' 'NF >= 3 && $3 != "" { split($1, t, ":"); s = t[1] * 60 + t[2]
+      if (n == 0 || $3 != title || s < last) { print $3; n++ }
+      title = $3; last = s }' "$1"
+}
+
+# audio_segments FILE.raw   the stretches of sound in a capture: "start_s end_s hz" a line,
+#   parted by at least 20 ms below -50 dBFS; hz from the zero crossings of the left channel
+audio_segments() {
+  od -An -v -td2 -w4 "$1" | awk -v rate=44100 'BEGIN { thr = 104; part = int(rate * 0.02) }
+    function out() { printf "%.4f %.4f %.0f\n", (start - 1) / rate, last / rate, cross / 2 / ((last - start + 1) / rate) }
+    { v = $1; a = v < 0 ? -v : v
+      if (a > thr) { if (!on) { on = 1; start = NR; cross = 0; prev = v } last = NR }
+      else if (on && NR - last >= part) { out(); on = 0 }
+      if (on) { if ((v >= 0) != (prev >= 0)) cross++; prev = v } }
+    END { if (on) out() }'
+}
+# nearest_of HZ HZ0 HZ1...   the index of the listed pitch nearest to HZ
+nearest_of() {
+  local hz=$1; shift
+  awk -v hz="$hz" 'BEGIN { for (i = 1; i < ARGC; i++) { d = ARGV[i] - hz; d = d < 0 ? -d : d
+    if (i == 1 || d < best) { best = d; k = i - 1 } } print k; exit }' "$@"
+}
+
+# msgbox_text   the text of the visible message box, empty when there is none
+msgbox_text() { probe children msgbox | sed -n 's/^child id=[0-9]* class=Static .* text=\(..*\)$/\1/p' | head -1; }
+msgbox_shown() { probe children msgbox | grep -q '^top .* class=#32770 '; }
+msgbox_gone() { ! msgbox_shown; }
+# msgbox_ok   presses OK as a user would: the box has the keyboard focus
+msgbox_ok() {
+  local w
+  w=$(xdotool search --onlyvisible --name '^Sorane$' 2>/dev/null | while read -r w; do
+    [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p')" != "290x120" ] && echo "$w"; done | head -1)
+  [ -n "$w" ] || return 1
+  xdotool windowfocus --sync "$w" 2>/dev/null; xdotool key Return; sleep 0.5
+}
+
+# dblclick_list_item NAME ID INDEX   double-clicks an item of a list box; finds its row first
+#   by single clicks from the top, which only select
+dblclick_list_item() {
+  local l t r b y
+  read -r l t r b < <(probe children "$1" |
+    sed -n "s/^child id=$2 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p")
+  for ((y = t + 4; y < b - 2; y += 5)); do
+    click_at $((l + 20)) "$y"
+    if probe list "$1" "$2" | grep -q "^item $3 selected=1 "; then
+      xdotool click --repeat 2 --delay 80 1; sleep 0.5; return 0
+    fi
+  done
+  return 1
+}
