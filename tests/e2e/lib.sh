@@ -189,3 +189,257 @@ dblclick_list_item() {
   done
   return 1
 }
+
+# ---- menus, keys, the tray icon and the files beside the player ----
+
+# player_x11 TITLE   the X window that shows one of the player's windows ("Sorane", "Form2",
+#   "Form3"); unlike x11_window it never takes the tray icon's tooltip, also titled Sorane
+player_x11() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+form_title() { case $1 in form1) echo Sorane ;; form2) echo Form2 ;; form3) echo Form3 ;; esac; }
+# focus_form NAME   makes form1, form2 or form3 the active window, as a click would, and gives
+#   its X window the keyboard focus. The click is a middle one on the background, which
+#   neither drags nor opens a menu; xdotool's own focus alone leaves Wine's active window
+#   where it was, and the keys would go there.
+focus_form() {
+  local l t r b w
+  read -r l t r b <<<"$(window_rect "$1")"
+  case $1 in
+    form1) click_at $((r - 40)) $((t + 10)) 2 ;;
+    form2) click_at $((r - 9)) $((b - 8)) 2 ;;
+    form3) click_at $((l + 150)) $((b - 8)) 2 ;;
+  esac
+  w=$(player_x11 "$(form_title "$1")") && xdotool windowfocus --sync "$w" 2>/dev/null
+  wine_env_wait 3 is_foreground "$1"
+}
+is_foreground() { probe state "$1" | grep -q ' foreground=1$'; }
+# keys_in NAME KEY...   key presses in one of the player's windows; it is made the active
+#   window first unless it is already, with the X focus
+keys_in() {
+  local form=$1; shift
+  if ! is_foreground "$form" || [ "$(xdotool getwindowfocus 2>/dev/null)" != "$(player_x11 "$(form_title "$form")")" ]; then
+    focus_form "$form" || return 1
+  fi
+  xdotool key --delay 80 "$@"; sleep 0.3
+}
+
+is_topmost() { probe state "$1" | grep -q ' topmost=1 '; }
+not_topmost() { probe state "$1" | grep -q ' topmost=0 '; }
+# box_value ID   1 when the check box of the options strip is ticked (401 random, 402 repeat)
+box_value() { probe checkbox form3 "$1" | sed -n 's/^checked=//p'; }
+box_is() { [ "$(box_value "$1")" = "$2" ]; }
+list_count() { probe list "$1" 301 | sed -n 's/^count=//p'; }
+list_count_is() { [ "$(list_count "$1")" = "$2" ]; }
+visible_forms() {
+  local f out=
+  for f in form1 form2 form3; do app_window_visible "$f" && out="$out $f"; done
+  echo "${out# }"
+}
+visible_forms_are() { [ "$(visible_forms)" = "$1" ]; }
+
+# menu_rect   "left top right bottom" of the popup menu on screen
+menu_rect() {
+  probe windows | sed -n 's/^top .*class=#32768 visible=1 rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p' | head -1
+}
+menu_closed() { ! popup_menu_open; }
+# open_menu_at X Y   a right press there; waits for the popup menu
+open_menu_at() { click_at "$1" "$2" 3; wine_env_wait 5 popup_menu_open; }
+# menu_rows   one line per item of the open popup menu, separators left out, read from the
+#   screen as a user sees it: "top bottom mark", mark 1 where a check mark is drawn beside
+#   the item. An item is a band of rows with dark text right of the mark column.
+menu_rows() {
+  local l t r b shot="$E2E_WORK/menu.png"
+  read -r l t r b <<<"$(menu_rect)"
+  [ -n "$b" ] || return 1
+  wine_env_screenshot "$shot" || return 1
+  convert "$shot" -crop "$((r - l))x$((b - t))+$l+$t" +repage -colorspace gray -threshold 30% txt:- |
+    awk -F'[,: ]+' -v top="$t" 'NR > 1 && ($0 ~ /gray\(0\)/ || $0 ~ /#000000/) {
+        if ($1 >= 22 && $1 < 100) text[$2] = 1; if ($1 >= 2 && $1 < 20) mark[$2] = 1; if ($2 > h) h = $2 }
+      END { on = 0
+        for (y = 0; y <= h + 1; y++) {
+          if (y in text) { if (!on) { on = 1; from = y; m = 0 } if (y in mark) m = 1 }
+          else if (on) { on = 0; printf "%d %d %d\n", top + from, top + y - 1, m } } }'
+}
+# menu_marks   the check marks of the open popup menu, one digit per item ("00000100000")
+menu_marks() { menu_rows | awk '{ printf "%s", $3 } END { print "" }'; }
+# click_menu_item N   a left click on the N-th item (from 0) of the open popup menu
+click_menu_item() {
+  local row l t r b
+  row=$(menu_rows | sed -n "$(($1 + 1))p"); read -r l t r b <<<"$(menu_rect)"
+  [ -n "$row" ] || return 1
+  set -- $row
+  click_at $((l + 40)) $((($1 + $2) / 2))
+}
+# menu_x11   the X window of the open popup menu
+menu_x11() {
+  local l t r b w
+  read -r l t r b <<<"$(menu_rect)"
+  for w in $(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null); do
+    [ "$(xdotool getwindowgeometry "$w" 2>/dev/null | tr '\n' ' ' |
+        sed 's/.*Position: \([-0-9]*\),\([-0-9]*\) .*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/')" = "$l $t $((r - l)) $((b - t))" ] &&
+      { echo "$w"; return 0; }
+  done
+  return 1
+}
+# choose_in_menu LETTER   the item of the open popup menu with that access key; the menu gets
+#   the keyboard focus first, which a menu opened from the tray icon lacks until clicked
+choose_in_menu() {
+  local w
+  w=$(menu_x11) && xdotool windowfocus --sync "$w" 2>/dev/null
+  xdotool key "$1"
+  wine_env_wait 5 menu_closed
+}
+
+# dialog_shown [TITLE]   a file dialog (or any dialog box) is on screen, with that title
+dialog_shown() { probe children msgbox | grep -q "^top .* class=#32770 .* text=${1:-}"; }
+dialog_gone() { ! probe windows | grep -q 'class=#32770 visible=1 '; }
+# dialog_enter PATH   types a Windows path into the file dialog on screen and presses Enter
+dialog_enter() {
+  local w
+  w=$(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null | while read -r w; do
+    case $(xdotool getwindowname "$w") in 開く|名前を付けて保存) echo "$w" ;; esac; done | head -1)
+  [ -n "$w" ] && xdotool windowfocus --sync "$w" 2>/dev/null
+  xdotool type --delay 6 "$1"; sleep 0.2; xdotool key Return
+  wine_env_wait 10 dialog_gone
+}
+
+# tray_icon   the X window of the player's notification-area icon
+tray_icon() { wine_env_wait_tray_icon 10; }
+# tray_click BUTTON   a press and release of that button on the tray icon
+tray_click() {
+  local w; w=$(tray_icon) || return 1
+  xdotool mousemove --window "$w" 12 12; sleep 0.3; xdotool click "$1"; sleep 0.6
+}
+has_tray_icon() { [ -n "$(wine_env_tray_icons)" ]; }
+no_tray_icon() { [ -z "$(wine_env_tray_icons)" ]; }
+
+# app_kill [NAME]   ends the run at once, as the system does after a session end
+app_kill() { wine_env_kill "${1:-sorane}"; }
+
+# crlf_text FILE   the file on one line, each CR LF shown as "|" and a bare LF as "<LF>"
+crlf_text() { LC_ALL=C sed -e 's/\r$/|/' -e t -e 's/$/<LF>/' "$1" | tr -d '\n'; }
+
+# ---- dropping files onto the playlist, the file dialogs and the playlist's rows ----
+
+_drag_source_shown() { [ -n "$(x11_window 'drag source')" ]; }
+# drop_on_playlist PATH...   drags the files from a window of their own, as from a folder
+#   window, onto the playlist (form2's list, which must be on screen) and drops them there.
+#   Unix paths are given as Z: paths, others as they are. Wine's drag loop reads the pointer
+#   and the buttons in the order of its messages, so even a fast drag lands; a drag that ends
+#   where no target is (the playlist hidden, the pointer elsewhere) ends with effect 0 and adds
+#   nothing. So the button is released only once the list has said it takes the files, and
+#   the result is true only when the drag ended in a drop the list took (a copy).
+drop_on_playlist() {
+  local log="$E2E_WORK/drag.$$.$RANDOM.log" p tx ty sx=600 sy=420 i args=()
+  for p in "$@"; do case $p in /*) args+=("$(wine_env_winpath "$p")") ;; *) args+=("$p") ;; esac; done
+  app_window_visible form2 || return 1
+  read -r tx ty <<<"$(control_center form2 301)"
+  [ -n "$ty" ] || return 1
+  ( exec wine "$SORANE_BIN_DIR/sorane_dragsource.exe" $sx $sy "${args[@]}" ) >"$log" 2>&1 &
+  _wine_env_savepid $! dragsource
+  wine_env_wait 20 grep -q ready "$log" && wine_env_wait 10 _drag_source_shown ||
+    { wine_env_kill dragsource; return 1; }
+  xdotool mousemove $((sx + 30)) $((sy + 30)); sleep 0.2
+  xdotool mousedown 1
+  wine_env_wait 10 grep -q dragging "$log" || { xdotool mouseup 1; wine_env_kill dragsource; return 1; }
+  for i in $(seq 1 10); do
+    xdotool mousemove $((sx + 30 + (tx - sx - 30) * i / 10)) $((sy + 30 + (ty - sy - 30) * i / 10)); sleep 0.05
+  done
+  # Small moves over the list until it has answered the drag.
+  for i in $(seq 1 40); do
+    grep -q 'feedback effect=1' "$log" && break
+    xdotool mousemove $((tx + i % 2)) "$ty"; sleep 0.25
+  done
+  xdotool mouseup 1
+  wine_env_wait 10 grep -q 'drag result' "$log"
+  app_wait_exit dragsource 10 || wine_env_kill dragsource
+  grep -q 'drag result=0x00040100 effect=1' "$log"
+}
+
+# measure_list_rows NAME ID   where the rows of a list box (one that is not scrolled) lie on
+#   screen, for click_list_item: item 0 is selected for a moment, and the rows that change are
+#   its band: the rows where nearly every pixel changed (the caret's dotted frame, which
+#   may move as well, changes half of a row at most). Sets LIST_ROW_TOP and LIST_ROW_HEIGHT; the selection is left empty.
+measure_list_rows() {
+  local l t r b shots="$E2E_WORK/rows" band
+  read -r l t r b < <(probe children "$1" |
+    sed -n "s/^child id=$2 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p")
+  [ -n "$b" ] || return 1
+  probe select "$1" "$2"; sleep 0.3; wine_env_screenshot "$shots.none.png" || return 1
+  probe select "$1" "$2" 0; sleep 0.3; wine_env_screenshot "$shots.one.png" || return 1
+  probe select "$1" "$2"; sleep 0.3
+  band=$(convert "$shots.one.png" "$shots.none.png" -compose difference -composite \
+      -crop "$((r - l))x$((b - t))+$l+$t" +repage -colorspace gray -threshold 1% -scale "1x$((b - t))!" -depth 8 txt:- |
+    awk -F'[,:() ]+' 'NR > 1 && $3 > 191 { if (top == "") top = $2; bottom = $2 }
+      END { if (top != "") print top, bottom - top + 1 }')
+  [ -n "$band" ] || return 1
+  set -- $band
+  LIST_ROW_TOP=$((t + $1)); LIST_ROW_HEIGHT=$2
+}
+# click_list_item NAME ID INDEX [KEY]   a click on an item of a list box, with KEY (ctrl,
+#   shift) held down if given; the rows are measured at the first call
+click_list_item() {
+  local y l
+  [ -n "${LIST_ROW_HEIGHT:-}" ] || measure_list_rows "$1" "$2" || return 1
+  y=$((LIST_ROW_TOP + $3 * LIST_ROW_HEIGHT + LIST_ROW_HEIGHT / 2))
+  l=$(probe children "$1" | sed -n "s/^child id=$2 .* rect=\([-0-9]*\),.*/\1/p")
+  xdotool mousemove $((l + 12)) "$y"; sleep 0.2
+  if [ -n "${4:-}" ]; then xdotool keydown "$4"; sleep 0.1; fi
+  xdotool click 1; sleep 0.2
+  if [ -n "${4:-}" ]; then xdotool keyup "$4"; fi
+  sleep 0.3
+}
+# dialog_x11   the X window of the file dialog on screen (開く or 名前を付けて保存)
+dialog_x11() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null); do
+    case $(xdotool getwindowname "$w" 2>/dev/null) in 開く|名前を付けて保存) echo "$w"; return 0 ;; esac
+  done
+  return 1
+}
+# dialog_type TEXT   types into the file-name box of the dialog on screen and presses Enter;
+#   the dialog may stay, as it does when TEXT names a folder to go to
+dialog_type() {
+  local w; w=$(dialog_x11) || return 1
+  xdotool windowfocus --sync "$w" 2>/dev/null
+  xdotool type --delay 15 "$1"; sleep 0.2; xdotool key Return; sleep 0.5
+}
+# dialog_cancel   Escape in the dialog on screen; true once it is gone
+dialog_cancel() {
+  local w; w=$(dialog_x11) || return 1
+  xdotool windowfocus --sync "$w" 2>/dev/null; xdotool key Escape
+  wine_env_wait 10 dialog_gone
+}
+# dialog_folder_is NAME   the dialog shows that folder (its last part, as the folder box does)
+dialog_folder_is() { probe children msgbox | grep -q "^child id=1137 class=ComboBox .* text=$1\$"; }
+# dialog_file_name   the text of the dialog's file-name box
+dialog_file_name() { probe children msgbox | sed -n 's/^child id=11\(48\|52\) .* visible=1 .* text=//p' | head -1; }
+# question_answer KEY   answers the question box over a file dialog (the overwrite question)
+#   with its access key, y or n
+question_answer() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null); do
+    case $(xdotool getwindowname "$w" 2>/dev/null) in 開く|名前を付けて保存|Sorane|Form2|Form3) ;;
+      *) xdotool windowfocus --sync "$w" 2>/dev/null; xdotool key "$1"; sleep 0.5; return 0 ;;
+    esac
+  done
+  return 1
+}
+# visible_boxes   how many dialog boxes (message boxes, file dialogs) are on screen
+visible_boxes() { probe windows | grep -c '^top .* class=#32770 visible=1 '; }
+# tray_tip_shown   the tooltip of a notification-area icon is on screen, saying "Sorane"
+tray_tip_shown() { probe windows | grep -q '^top .* class=tooltips_class32 visible=1 .* text=Sorane$'; }
+# restart_tray   stops the window manager that holds the tray and starts it again, as when
+#   the shell restarts; Wine keeps the icons in a window of its own meanwhile
+restart_tray() {
+  wine_env_kill icewm
+  wine_env_wait 10 no_tray_icon || return 1
+  ICEWM_PRIVCFG="$WINE_ENV_DIR/icewm" HOME="$WINE_ENV_DIR/home" \
+    wine_env_bg icewm icewm --config="$WINE_ENV_DIR/icewm/preferences"
+  wine_env_wait 10 _wine_env_tray_ready
+}

@@ -1,7 +1,11 @@
 // sorane_dragsource: a small window that starts an OLE drag of the files named on its command
 // line when the left button is pressed in it, as the shell does when files are dragged from
 // a folder window. The end-to-end tests press the button here, move the pointer onto the
-// player's playlist and release it there. Prints the drop effect once the drag is over.
+// player's playlist and release it there. It reports each stage on stdout, so that a test
+// can wait for the drag to have begun and for the target to have taken the files under the
+// pointer before it releases the button: "ready" once the window is up, "dragging" when the
+// drag begins, "feedback effect=N" whenever the effect under the pointer changes, and
+// "drag result=0x... effect=N" once the drag is over.
 #include <windows.h>
 #include <ole2.h>
 #include <shlobj.h>
@@ -94,7 +98,19 @@ class MouseSource final : public IDropSource {
     if (escape) return DRAGDROP_S_CANCEL;
     return (keys & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP;
   }
-  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+  // Called after every look at the window under the pointer, with what that window would do
+  // with the files; only the changes are printed.
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD effect) override {
+    if (effect != last_effect_) {
+      last_effect_ = effect;
+      std::printf("feedback effect=%lu\n", static_cast<unsigned long>(effect));
+      std::fflush(stdout);
+    }
+    return DRAGDROP_S_USEDEFAULTCURSORS;
+  }
+
+ private:
+  DWORD last_effect_ = DROPEFFECT_NONE;
 };
 
 LRESULT CALLBACK SourceProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -102,6 +118,8 @@ LRESULT CALLBACK SourceProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
     FilesData data;
     MouseSource source;
     DWORD effect = DROPEFFECT_NONE;
+    std::printf("dragging\n");
+    std::fflush(stdout);
     const HRESULT result =
         DoDragDrop(&data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK, &effect);
     std::printf("drag result=0x%08lx effect=%lu\n", static_cast<unsigned long>(result),
