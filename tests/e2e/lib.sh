@@ -287,12 +287,18 @@ menu_x11() {
   return 1
 }
 # choose_in_menu LETTER   the item of the open popup menu with that access key; the menu gets
-#   the keyboard focus first, which a menu opened from the tray icon lacks until clicked
+#   the keyboard focus first, which a menu opened from the tray icon lacks until clicked. The
+#   window manager may still be moving the focus about when the menu appears, and the key is
+#   then lost: while the menu stays open, it tries again.
 choose_in_menu() {
-  local w
-  w=$(menu_x11) && xdotool windowfocus --sync "$w" 2>/dev/null
-  xdotool key "$1"
-  wine_env_wait 5 menu_closed
+  local w tries=3
+  while [ $tries -gt 0 ]; do
+    w=$(menu_x11) && xdotool windowfocus --sync "$w" 2>/dev/null
+    xdotool key "$1"
+    wine_env_wait 2 menu_closed && return 0
+    tries=$((tries - 1))
+  done
+  return 1
 }
 
 # dialog_shown [TITLE]   a file dialog (or any dialog box) is on screen, with that title
@@ -432,6 +438,7 @@ question_answer() {
 }
 # visible_boxes   how many dialog boxes (message boxes, file dialogs) are on screen
 visible_boxes() { probe windows | grep -c '^top .* class=#32770 visible=1 '; }
+boxes_are() { [ "$(visible_boxes)" = "$1" ]; }
 # tray_tip_shown   the tooltip of a notification-area icon is on screen, saying "Sorane"
 tray_tip_shown() { probe windows | grep -q '^top .* class=tooltips_class32 visible=1 .* text=Sorane$'; }
 # restart_tray   stops the window manager that holds the tray and starts it again, as when

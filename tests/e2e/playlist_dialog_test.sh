@@ -10,6 +10,8 @@ mkdir -p "$media"
 make_track "$media/Intro.mp3" 2 440
 for n in a b c; do cp "$media/Intro.mp3" "$media/$n.mp3"; done
 cp "$media/Intro.mp3" "$media/x.Mp3"
+mkdir -p "$media/jp/曲集"   # 表 and ソ end in the byte of "\" in CP932
+for n in 表示ソング ソ連; do cp "$media/Intro.mp3" "$media/jp/曲集/$n.mp3"; done
 root="$WINEPREFIX/drive_c"
 for n in r1 r2; do cp "$media/Intro.mp3" "$root/$n.mp3"; done
 printf '[Window]\r\nPL=1\r\n' >"$APP_DIR/Sorane.ini"
@@ -65,6 +67,36 @@ check "two names and Enter close it" wine_env_wait 10 dialog_gone
 check_eq "both appended in the order given" "Intro b a c a r2 r1" "$(names)"
 check_eq "with the two backslashes of the root's own and the joining one" \
   'C:\\r2.mp3|C:\\r1.mp3' "$(list_names form4 301 | tail -2 | tr '\n' '|' | sed 's/|$//')"
+
+e2e_log "names with Japanese characters, chosen in the dialog's own list"
+# The keyboard cannot type them here, so the folder is opened and the files are picked in
+# the list: the folder 曲集 is the only entry of jp.
+open_kana_folder() {
+  eject
+  dialog_type "$(wine_env_winpath "$media/jp")"
+  wine_env_wait 10 dialog_folder_is jp || return 1
+  click_control msgbox 1121; xdotool key Home; sleep 0.3; xdotool key Return
+  wine_env_wait 10 dialog_folder_is 曲集
+}
+check "the dialog opens the folder 曲集" open_kana_folder
+before=$(names)
+click_control msgbox 1121; xdotool key Home; sleep 0.3; xdotool key shift+End; sleep 0.5
+chosen=$(dialog_file_name)
+check "both files are chosen" bash -c "[ \"\$(grep -o '\"[^\"]*\.mp3\"' <<<\"\$1\" | wc -l)\" = 2 ]" _ "$chosen"
+xdotool key Return
+check "Enter closes the dialog" wine_env_wait 10 dialog_gone
+in_order=$(grep -o '"[^"]*\.mp3"' <<<"$chosen" | tr -d '"' | sed 's/\.mp3$//' | tr '\n' ' ' | sed 's/ $//')
+check_eq "both are appended in the dialog's order" "$before $in_order" "$(names)"
+check_eq "with their paths" \
+  "$(for n in $in_order; do wine_env_winpath "$media/jp/曲集/$n.mp3"; done)" "$(list_names form4 301 | tail -2)"
+open_kana_folder
+click_control msgbox 1121; xdotool key Home; sleep 0.3
+chosen=$(dialog_file_name)
+xdotool key Return
+wine_env_wait 10 dialog_gone
+check_eq "one of them alone comes as its full path" \
+  "$(wine_env_winpath "$media/jp/曲集/$chosen")" "$(list_names form4 301 | tail -1)"
+check_eq "and is named" "${chosen%.mp3}" "$(list_names form2 301 | tail -1)"
 
 e2e_log "a large selection"
 # Far more than the 4,096 bytes a multiple selection once had room for: 300 names of 40

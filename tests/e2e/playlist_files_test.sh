@@ -69,7 +69,7 @@ box=$(probe children msgbox)
 check "saving over it asks first" grep -q '^top .* class=#32770 ' <<<"$box"
 check "with Yes and No" bash -c "grep -q '^child id=6 class=Button' <<<\"\$1\" && grep -q '^child id=7 class=Button' <<<\"\$1\"" _ "$box"
 question_answer n
-check "No goes back to the dialog" wine_env_wait 5 bash -c "[ \"\$(wine '$PROBE' windows 2>/dev/null | grep -c 'class=#32770 visible=1 ')\" = 1 ]"
+check "No goes back to the dialog" wine_env_wait 5 boxes_are 1
 check "which is still the Save dialog" dialog_shown 名前を付けて保存
 check_eq "and leaves the file as it was" "$saved" "$(file_bytes "$mine")"
 dialog_type ""
@@ -98,6 +98,10 @@ open_menu_at $(control_center form2 301)
 click_menu_item 3
 check "リスト読み込み(&O) from the list menu opens it too" wine_env_wait 10 dialog_shown 開く
 check_eq "with the name opened last" "gap.lst" "$(dialog_file_name)"
+dialog_type "$(wine_env_winpath "$lists/missing.lst")"
+check "a file that does not exist is refused with a message" wine_env_wait 5 boxes_are 2
+question_answer Return
+check "after which the dialog stays" wine_env_wait 5 boxes_are 1
 check "Escape cancels it" dialog_cancel
 check_eq "and nothing is added" "表示ソング c a" "$(names)"
 keys_in form2 ctrl+s
@@ -174,6 +178,8 @@ rm -f "$APP_DIR/Sorane.lst"; mkdir "$APP_DIR/Sorane.lst"
 check "the player starts" app_start
 check "with an empty playlist" list_count_is form4 0
 drop_on_playlist "$media/a.mp3"
+rm -f "$APP_DIR/Sorane.ini"
 exit_refused
+check "the settings were written after the message all the same" test -f "$APP_DIR/Sorane.ini"
 check "the folder is still there" test -d "$APP_DIR/Sorane.lst"
 check "no temporary file is left" no_temporary_files "$APP_DIR"
