@@ -183,7 +183,12 @@ void Player::Session::Run() {
     const std::uint64_t played = out->PlayedFrames();
     seconds = static_cast<std::int32_t>(played / format.nSamplesPerSec);
     const bool drained = out->Drained();
-    if (track.ended() && track.ready() == 0 && drained) return;
+    if (track.ended() && track.ready() == 0 && drained) {
+      // Heard to the end: say so now. Closing the device takes ~12 ms under Wine, and the
+      // player's next track would only wait for it.
+      state = kStateIdle;
+      return;
+    }
     const DWORD now = GetTickCount();
     if (played != lastPlayed || drained) {
       lastPlayed = played;
