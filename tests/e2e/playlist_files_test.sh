@@ -24,7 +24,8 @@ no_temporary_files() { [ -z "$(find "$1" -maxdepth 1 -iname '*.tmp')" ]; }
 exit_player() { keys_in form1 ctrl+q; app_wait_exit sorane 20; }
 
 e2e_log "the auto-saved list written at exit"
-check "the player starts with an empty playlist" app_start
+check "the player starts" app_start
+check "with an empty playlist" list_count_is form4 0
 wine_env_wait 5 app_window_visible form2
 check "four files are dropped" \
   drop_on_playlist "$media/a.mp3" "$media/曲集/表示ソング.mp3" "$media/b.mp3" "$media/c.mp3"
