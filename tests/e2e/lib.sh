@@ -59,7 +59,11 @@ app_start() {
   _wine_env_savepid $! "$name"
   wine_env_wait 30 app_window_visible form1 || { e2e_log "main window did not appear"; return 1; }
 }
-app_running() { _wine_env_alive "$(cut -d' ' -f1 "$WINE_ENV_DIR/pids/${1:-sorane}.pid" 2>/dev/null)"; }
+app_running() {
+  local pid
+  pid=$(cut -d' ' -f1 "$WINE_ENV_DIR/pids/${1:-sorane}.pid" 2>/dev/null)
+  [ -n "$pid" ] && _wine_env_alive "$pid"  # no PID file: not running (not /proc//stat)
+}
 app_wait_exit() { local n=$(( ${2:-20} * 10 )); while app_running "$1" && [ $n -gt 0 ]; do sleep 0.1; n=$((n-1)); done; ! app_running "$1"; }
 
 app_window_visible() { probe window "$1" | grep -q ' visible=1 '; }
@@ -286,14 +290,18 @@ menu_x11() {
   done
   return 1
 }
-# choose_in_menu LETTER   the item of the open popup menu with that access key; the menu gets
-#   the keyboard focus first, which a menu opened from the tray icon lacks until clicked. The
-#   window manager may still be moving the focus about when the menu appears, and the key is
-#   then lost: while the menu stays open, it tries again.
+# choose_in_menu LETTER   the item of the open popup menu with that access key. An open menu
+#   takes the keys that reach any window of the player; when none of them has the keyboard
+#   focus, as after a press on the tray icon, the menu gets it first. The window manager may
+#   still be moving the focus about when the menu appears, and the key is then lost: while
+#   the menu stays open, it tries again.
 choose_in_menu() {
   local w tries=3
   while [ $tries -gt 0 ]; do
-    w=$(menu_x11) && xdotool windowfocus --sync "$w" 2>/dev/null
+    if ! xdotool search --onlyvisible --classname sorane.exe 2>/dev/null |
+        grep -qx "$(xdotool getwindowfocus 2>/dev/null)"; then
+      w=$(menu_x11) && xdotool windowfocus --sync "$w" 2>/dev/null
+    fi
     xdotool key "$1"
     wine_env_wait 2 menu_closed && return 0
     tries=$((tries - 1))

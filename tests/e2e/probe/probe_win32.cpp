@@ -81,10 +81,67 @@ HWND Find(const char* name) {
   return FindWindowW(nullptr, Wide(name).c_str());
 }
 
+// A stand-in for a shell that has just (re)started its notification area: a window of the
+// class programs look for, announced with the "TaskbarCreated" broadcast. It prints every
+// icon request it receives. The request arrives in Wine's own packed form of
+// NOTIFYICONDATA, which begins with the owner window, the id, the flags and the callback
+// message, followed by the tip as 128 UTF-16 characters.
+struct PackedNotifyIcon {
+  LONG hWnd;
+  UINT uID;
+  UINT uFlags;
+  UINT uCallbackMessage;
+  WCHAR szTip[128];
+};
+
+LRESULT CALLBACK ShellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COPYDATA) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
+    if (data->cbData >= sizeof(PackedNotifyIcon)) {
+      const auto* icon = static_cast<const PackedNotifyIcon*>(data->lpData);
+      HWND owner = reinterpret_cast<HWND>(static_cast<LONG_PTR>(icon->hWnd));
+      WCHAR tip[129] = {};
+      std::memcpy(tip, icon->szTip, sizeof(icon->szTip));
+      // The owner's class is empty once the window is gone.
+      std::printf("notify message=%lu window=%#lx owner=%s uid=%u flags=%u callback=%u tip=%s\n",
+                  static_cast<unsigned long>(data->dwData), static_cast<unsigned long>(icon->hWnd),
+                  ClassOf(owner).c_str(), icon->uID, icon->uFlags, icon->uCallbackMessage,
+                  Utf8(tip).c_str());
+      std::fflush(stdout);
+    }
+    return TRUE;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+int FakeShell(double seconds) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = &ShellProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"Shell_TrayWnd";
+  if (!RegisterClassW(&wc)) return 1;
+  HWND tray = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1,
+                              nullptr, nullptr, wc.hInstance, nullptr);
+  if (!tray) return 1;
+  std::printf("shell ready first=%d\n", FindWindowW(L"Shell_TrayWnd", nullptr) == tray ? 1 : 0);
+  std::fflush(stdout);
+  SendNotifyMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  const DWORD end = GetTickCount() + static_cast<DWORD>(seconds * 1000);
+  MSG msg;
+  while (static_cast<LONG>(end - GetTickCount()) > 0) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+  DestroyWindow(tray);
+  return 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: sorane_probe windows | window NAME | children NAME | list NAME ID |\n"
-               "       send NAME MSG WPARAM LPARAM | post NAME MSG WPARAM LPARAM | click NAME ID\n");
+               "       send NAME MSG WPARAM LPARAM | post NAME MSG WPARAM LPARAM | click NAME ID |\n"
+               "       state NAME | checkbox NAME ID | select NAME ID INDEX... |\n"
+               "       show NAME 0|1 | shell SECONDS\n");
   return 2;
 }
 
@@ -97,6 +154,7 @@ int main(int argc, char** argv) {
     EnumWindows(&PrintTopLevel, 0);
     return 0;
   }
+  if (command == "shell" && argc >= 3) return FakeShell(std::atof(argv[2]));
   if (argc < 3) return Usage();
   HWND target = Find(argv[2]);
   if (!target) {
@@ -105,6 +163,29 @@ int main(int argc, char** argv) {
   }
   if (command == "window") {
     PrintWindow("top", target);
+    return 0;
+  }
+  if (command == "state") {
+    // Whether the window is shown, kept on top of the others, and the foreground window.
+    std::printf("visible=%d topmost=%d foreground=%d\n", IsWindowVisible(target) ? 1 : 0,
+                (GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0,
+                GetForegroundWindow() == target ? 1 : 0);
+    return 0;
+  }
+  if (command == "checkbox" && argc >= 4) {
+    const LRESULT state = SendDlgItemMessageW(target, std::atoi(argv[3]), BM_GETCHECK, 0, 0);
+    std::printf("checked=%ld\n", static_cast<long>(state));
+    return 0;
+  }
+  if (command == "select" && argc >= 4) {
+    // Selects exactly the listed items of a multiple-selection list box.
+    HWND list = GetDlgItem(target, std::atoi(argv[3]));
+    SendMessageW(list, LB_SETSEL, FALSE, -1);
+    for (int i = 4; i < argc; ++i) SendMessageW(list, LB_SETSEL, TRUE, std::atoi(argv[i]));
+    return 0;
+  }
+  if (command == "show" && argc >= 4) {
+    ShowWindowAsync(target, std::atoi(argv[3]) ? SW_SHOWNA : SW_HIDE);
     return 0;
   }
   if (command == "children") {
