@@ -102,8 +102,10 @@ void Application::ExitApp() {
   form4_.Destroy();
   form3_.Destroy();
   form2_.Destroy();
-  mTray.reset();  // the icon goes with the main window, whose procedure it gives back
   form1_.Destroy();
+  // The icon is the last of the run to go: it belongs to the main window's object, which
+  // outlives the window itself.
+  mTray.reset();
   PostQuitMessage(0);
 }
 
