@@ -22,7 +22,7 @@ elapsed_runs() { [ "$(elapsed_text)" != "00:00" ]; }
 # Where to press: the main window's background, the playlist window's background and its
 # heading, the options strip's background and its random box, the playlist itself.
 main_bg="250 10"; list_bg="450 170"; heading="370 12"; options_bg="150 170"; random_box="60 140"
-playlist="360 120"
+playlist="360 120"; elapsed="60 30"; total="150 30"; repeat_box="200 140"
 
 e2e_log "main menu: play, next, previous, stop"
 open_menu_at $main_bg
@@ -44,6 +44,12 @@ choose_in_menu s
 check_eq "停止(&S) resets the elapsed time" "00:00" "$(elapsed_text)"
 sleep 1.2
 check_eq "and nothing plays on" "00:00" "$(elapsed_text)"
+
+for place in elapsed total repeat_box; do
+  open_menu_at ${!place}
+  check "a right press on the ${place/_/ } opens the main menu" test "$(menu_rows | wc -l)" = 11
+  choose_in_menu Escape
+done
 
 e2e_log "main menu: random, repeat, always on top"
 check "the random box opens the main menu" open_menu_at $random_box
@@ -124,10 +130,15 @@ check "再表示(&F) brings back the main window and the playlist window, whose 
 check_eq "docked" "290 0" "$(window_origin form2)"
 
 e2e_log "main menu: exit"
+open_menu_at $main_bg
+choose_in_menu r
+check "random is on once more" box_is 401 1
 rm -f "$APP_DIR/Sorane.lst" "$APP_DIR/Sorane.ini"
 open_menu_at $main_bg
 choose_in_menu q
 check "終了(&Q) ends the run" app_wait_exit sorane 20
-check "having written the playlist" grep -q 'a6\.mp3' "$APP_DIR/Sorane.lst"
-check "and the settings" grep -q '^Option=0' "$APP_DIR/Sorane.ini"
+check_eq "having written the playlist" \
+  "$(for n in a1 a3 a5 a6; do printf '%s|' "$(wine_env_winpath "$media/$n.mp3")"; done)|" "$(crlf_text "$APP_DIR/Sorane.lst")"
+check_eq "and the settings: the flags as the menu left them" \
+  "[Position]|X=0|Y=0|[Window]|PL=1|Option=0|Always=0|[Option]|RANDOM=1|REPEAT=0|" "$(crlf_text "$APP_DIR/Sorane.ini")"
 check "the tray icon is gone" no_tray_icon
