@@ -182,16 +182,10 @@ msgbox_ok() {
 # dblclick_list_item NAME ID INDEX   double-clicks an item of a list box; finds its row first
 #   by single clicks from the top, which only select
 dblclick_list_item() {
-  local l t r b y
-  read -r l t r b < <(probe children "$1" |
-    sed -n "s/^child id=$2 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p")
-  for ((y = t + 4; y < b - 2; y += 5)); do
-    click_at $((l + 20)) "$y"
-    if probe list "$1" "$2" | grep -q "^item $3 selected=1 "; then
-      xdotool click --repeat 2 --delay 80 1; sleep 0.5; return 0
-    fi
-  done
-  return 1
+  click_list_item "$1" "$2" "$3" || return 1
+  probe list "$1" "$2" >"$E2E_WORK/list.txt"  # whole, so no pipe is cut short
+  grep -q "^item $3 selected=1 " "$E2E_WORK/list.txt" || return 1
+  xdotool click --repeat 2 --delay 80 1; sleep 0.5
 }
 
 # ---- menus, keys, the tray icon and the files beside the player ----
@@ -375,34 +369,13 @@ drop_on_playlist() {
   grep -q 'drag result=0x00040100 effect=1' "$log"
 }
 
-# measure_list_rows NAME ID   where the rows of a list box (one that is not scrolled) lie on
-#   screen, for click_list_item: item 0 is selected for a moment, and the rows that change are
-#   its band: the rows where nearly every pixel changed (the caret's dotted frame, which
-#   may move as well, changes half of a row at most). Sets LIST_ROW_TOP and LIST_ROW_HEIGHT; the selection is left empty.
-measure_list_rows() {
-  local l t r b shots="$E2E_WORK/rows" band
-  read -r l t r b < <(probe children "$1" |
-    sed -n "s/^child id=$2 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p")
-  [ -n "$b" ] || return 1
-  probe select "$1" "$2"; sleep 0.3; wine_env_screenshot "$shots.none.png" || return 1
-  probe select "$1" "$2" 0; sleep 0.3; wine_env_screenshot "$shots.one.png" || return 1
-  probe select "$1" "$2"; sleep 0.3
-  band=$(convert "$shots.one.png" "$shots.none.png" -compose difference -composite \
-      -crop "$((r - l))x$((b - t))+$l+$t" +repage -colorspace gray -threshold 1% -scale "1x$((b - t))!" -depth 8 txt:- |
-    awk -F'[,:() ]+' 'NR > 1 && $3 > 191 { if (top == "") top = $2; bottom = $2 }
-      END { if (top != "") print top, bottom - top + 1 }')
-  [ -n "$band" ] || return 1
-  set -- $band
-  LIST_ROW_TOP=$((t + $1)); LIST_ROW_HEIGHT=$2
-}
 # click_list_item NAME ID INDEX [KEY]   a click on an item of a list box, with KEY (ctrl,
-#   shift) held down if given; the rows are measured at the first call
+#   shift) held down if given; the item's place comes from the list box itself
 click_list_item() {
-  local y l
-  [ -n "${LIST_ROW_HEIGHT:-}" ] || measure_list_rows "$1" "$2" || return 1
-  y=$((LIST_ROW_TOP + $3 * LIST_ROW_HEIGHT + LIST_ROW_HEIGHT / 2))
-  l=$(probe children "$1" | sed -n "s/^child id=$2 .* rect=\([-0-9]*\),.*/\1/p")
-  xdotool mousemove $((l + 12)) "$y"; sleep 0.2
+  local l t r b
+  IFS=, read -r l t r b < <(probe itemrect "$1" "$2" "$3" | sed -n 's/^rect=//p')
+  [ -n "$b" ] || return 1
+  xdotool mousemove $((l + 12)) $(((t + b) / 2)); sleep 0.2
   if [ -n "${4:-}" ]; then xdotool keydown "$4"; sleep 0.1; fi
   xdotool click 1; sleep 0.2
   if [ -n "${4:-}" ]; then xdotool keyup "$4"; fi

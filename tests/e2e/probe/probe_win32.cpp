@@ -184,6 +184,22 @@ int main(int argc, char** argv) {
     for (int i = 4; i < argc; ++i) SendMessageW(list, LB_SETSEL, TRUE, std::atoi(argv[i]));
     return 0;
   }
+  if (command == "itemrect" && argc >= 5) {
+    // Where an item of a list box is on screen, as UI automation finds it; an item scrolled
+    // out of sight is brought into view first, as a user would scroll to it.
+    HWND list = GetDlgItem(target, std::atoi(argv[3]));
+    const int index = std::atoi(argv[4]);
+    RECT item{}, client{};
+    GetClientRect(list, &client);
+    if (SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)) == LB_ERR) return 1;
+    if (item.top < client.top || item.bottom > client.bottom) {
+      SendMessageW(list, LB_SETTOPINDEX, index, 0);
+      SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    }
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&item), 2);
+    std::printf("rect=%ld,%ld,%ld,%ld\n", item.left, item.top, item.right, item.bottom);
+    return 0;
+  }
   if (command == "show" && argc >= 4) {
     ShowWindowAsync(target, std::atoi(argv[3]) ? SW_SHOWNA : SW_HIDE);
     return 0;
