@@ -39,6 +39,7 @@ keys_of_window() {
   check "$w: Ctrl+B plays the previous entry" wine_env_wait 5 title_is " a1"
   wine_env_wait 5 elapsed_runs
   keys_in "$w" ctrl+v
+  sleep 0.2
   check_eq "$w: Ctrl+V stops" "00:00" "$(elapsed_text)"
   sleep 1.1
   check_eq "$w: and nothing plays on" "00:00" "$(elapsed_text)"
@@ -72,8 +73,10 @@ keys_of_window() {
 
   probe select form2 301 1 2
   keys_in "$w" ctrl+Delete
+  sleep 0.3
   check_eq "$w: Ctrl+Delete removes nothing" "a1 a2 a3 a4 a5 a6" "$(names)"
   keys_in "$w" alt+Delete
+  sleep 0.3
   check_eq "$w: Alt+Delete removes nothing" "a1 a2 a3 a4 a5 a6" "$(names)"
   keys_in "$w" Delete
   check "$w: Delete removes the selected entries" wine_env_wait 3 names_are "a1 a4 a5 a6"

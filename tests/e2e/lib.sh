@@ -208,10 +208,11 @@ focus_form() {
   local l t r b w
   read -r l t r b <<<"$(window_rect "$1")"
   case $1 in
-    form1) click_at $((r - 40)) $((t + 10)) 2 ;;
-    form2) click_at $((r - 9)) $((b - 8)) 2 ;;
-    form3) click_at $((l + 150)) $((b - 8)) 2 ;;
+    form1) xdotool mousemove $((r - 40)) $((t + 10)) ;;
+    form2) xdotool mousemove $((r - 9)) $((b - 8)) ;;
+    form3) xdotool mousemove $((l + 150)) $((b - 8)) ;;
   esac
+  sleep 0.1; xdotool click 2
   w=$(player_x11 "$(form_title "$1")") && xdotool windowfocus --sync "$w" 2>/dev/null
   wine_env_wait 3 is_foreground "$1"
 }
