@@ -50,7 +50,8 @@ class PictureWindow : public Window {
 int MouseButtonOf(UINT message);
 
 // Lets the system run its interactive move loop as if the title bar had been pressed; it
-// returns when the button is released, with the window at its new place.
+// returns when the button is released, with the window at its new place. A click whose
+// button is already up moves nothing.
 void DragWithMouse(HWND hwnd);
 
 }  // namespace sorane

@@ -84,6 +84,14 @@ int MouseButtonOf(UINT message) {
 
 void DragWithMouse(HWND hwnd) {
   ReleaseCapture();
+  // A quick click is over before its press is handled. Started then, a move that a window
+  // manager carries out (as under X) would follow the pointer until the next click.
+  MSG release;
+  const int button = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+  if (PeekMessageW(&release, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) ||
+      GetAsyncKeyState(button) >= 0) {
+    return;
+  }
   SendMessageA(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 

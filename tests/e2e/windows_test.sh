@@ -38,6 +38,11 @@ click_at 250 10 3
 check "a right press on the background opens the main menu" wine_env_wait 5 popup_menu_open
 close_popup_menu
 
+xdotool mousemove 250 10; sleep 0.2; xdotool click 1; sleep 0.5   # a quick click, no drag
+xdotool mousemove 400 300; sleep 0.3; xdotool mousemove 420 320; sleep 0.5
+check_eq "a quick click on the background leaves the window where it was" "0 0" "$(window_origin form1)"
+click_at 1000 700          # ends a move a window manager might still be making
+
 e2e_log "drag by the background"
 drag 250 10 100 60
 check_eq "the main window follows the pointer" "100 60" "$(window_origin form1)"
