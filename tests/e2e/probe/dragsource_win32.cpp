@@ -14,72 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/playlist/drop_data_win32.h"
+
 namespace {
 
-std::vector<std::wstring> g_paths;
-
-HGLOBAL MakeDropFiles() {
-  size_t chars = 1;  // the closing NUL of the list
-  for (const auto& path : g_paths) chars += path.size() + 1;
-  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
-  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = TRUE;
-  auto* text = reinterpret_cast<wchar_t*>(header + 1);
-  for (const auto& path : g_paths) {
-    memcpy(text, path.c_str(), (path.size() + 1) * sizeof(wchar_t));
-    text += path.size() + 1;
-  }
-  *text = L'\0';
-  GlobalUnlock(memory);
-  return memory;
-}
-
-class FilesData final : public IDataObject {
- public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IDataObject) {
-      *out = this;
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override { return --references_; }  // lives on the stack
-  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
-    if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
-    medium->tymed = TYMED_HGLOBAL;
-    medium->hGlobal = MakeDropFiles();
-    medium->pUnkForRelease = nullptr;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
-    return format->cfFormat == CF_HDROP && (format->tymed & TYMED_HGLOBAL) ? S_OK : DV_E_FORMATETC;
-  }
-  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override {
-    out->ptd = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** out) override {
-    if (direction != DATADIR_GET) return E_NOTIMPL;
-    FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-    return SHCreateStdEnumFmtEtc(1, &format, out);
-  }
-  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
-    return OLE_E_ADVISENOTSUPPORTED;
-  }
-  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
-  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override {
-    return OLE_E_ADVISENOTSUPPORTED;
-  }
-
- private:
-  ULONG references_ = 1;
-};
+std::vector<std::u16string> g_paths;
 
 class MouseSource final : public IDropSource {
  public:
@@ -115,7 +54,7 @@ class MouseSource final : public IDropSource {
 
 LRESULT CALLBACK SourceProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_LBUTTONDOWN) {
-    FilesData data;
+    sorane::test::DropDataObject data(&g_paths);
     MouseSource source;
     DWORD effect = DROPEFFECT_NONE;
     std::printf("dragging\n");
@@ -139,7 +78,7 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "usage: sorane_dragsource X Y PATH...\n");
     return 2;
   }
-  for (int i = 3; i < argc; ++i) g_paths.emplace_back(argv[i]);
+  for (int i = 3; i < argc; ++i) g_paths.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
   OleInitialize(nullptr);
   WNDCLASSW wc{};
   wc.lpfnWndProc = &SourceProc;
