@@ -27,5 +27,5 @@ trap wine_env_stop EXIT
 status=0
 ctest --test-dir build/native --output-on-failure -j "$jobs" || status=1
 # Each end-to-end test has its own display and sound sink, so they can run side by side.
-ctest --test-dir build/win32 --output-on-failure -j "$(( jobs > 4 ? 4 : jobs ))" || status=1
+ctest --test-dir build/win32 --output-on-failure -j "$(( jobs > 3 ? 3 : jobs ))" || status=1
 exit $status
