@@ -7,9 +7,7 @@
 e2e_setup
 
 media="$E2E_WORK/media"
-mkdir -p "$media"
-make_track "$media/a1.mp3" 60 440   # no title tags: the title line shows the names
-for n in a2 a3 a4 a5 a6; do cp "$media/a1.mp3" "$media/$n.mp3"; done
+make_six_tracks "$media"
 write_list "$APP_DIR/Sorane.lst" "$media/a1.mp3" "$media/a2.mp3" "$media/a3.mp3" "$media/a4.mp3"
 printf '[Window]\r\nPL=1\r\nOption=1\r\n' >"$APP_DIR/Sorane.ini"
 check "the player starts with its three windows" app_start

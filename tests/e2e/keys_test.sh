@@ -6,9 +6,7 @@
 e2e_setup
 
 media="$E2E_WORK/media"
-mkdir -p "$media"
-make_track "$media/a1.mp3" 60 440   # no title tags: the title line shows the names
-for n in a2 a3 a4 a5 a6; do cp "$media/a1.mp3" "$media/$n.mp3"; done
+make_six_tracks "$media"
 names() { list_names form2 301 | tr '\n' ' ' | sed 's/ $//'; }
 names_are() { [ "$(names)" = "$1" ]; }
 title_is() { [ "$(title_text)" = "$1" ]; }

@@ -432,3 +432,11 @@ restart_tray() {
     wine_env_bg icewm icewm --config="$WINE_ENV_DIR/icewm/preferences"
   wine_env_wait 10 _wine_env_tray_ready
 }
+# make_six_tracks DIR   a1.mp3 .. a6.mp3, one-minute tones without title tags (so the title
+#   line shows the display names), for tests that need a playlist rather than particular sounds
+make_six_tracks() {
+  local n
+  mkdir -p "$1"
+  make_track "$1/a1.mp3" 60 440 || return 1
+  for n in a2 a3 a4 a5 a6; do cp "$1/a1.mp3" "$1/$n.mp3"; done
+}

@@ -14,6 +14,7 @@
 #include "settings/ini_file.h"
 #include "settings/settings_io.h"
 #include "settings/windows_profile.h"
+#include "tests/settings/module_flags.h"
 #include "tests/settings/recording_windows.h"
 
 namespace sorane {
@@ -73,16 +74,7 @@ std::vector<std::string> Lines(const std::u16string& path) {
   return lines;
 }
 
-Module1 Flags(std::int16_t pl, std::int16_t option, std::int16_t always, std::int16_t random,
-              std::int16_t repeat) {
-  Module1 m;
-  m.PlaylistOn = pl;
-  m.OptionOn = option;
-  m.AlwaysOn = always;
-  m.RandomOn = random;
-  m.RepeatOn = repeat;
-  return m;
-}
+using testing::Flags;
 
 TEST(IniFileWin32Test, NamesAreFoundAndReplacedRegardlessOfLetterCase) {
   TempFolder temp;

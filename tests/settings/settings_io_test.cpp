@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/settings/fake_profile.h"
+#include "tests/settings/module_flags.h"
 #include "tests/settings/recording_windows.h"
 
 namespace sorane {
@@ -34,16 +35,7 @@ TEST(SettingsLoadTest, AppliesTheFileInOrder) {
     std::vector<std::string> calls;
     Module1 flags;
   };
-  auto flags = [](std::int16_t pl, std::int16_t option, std::int16_t always, std::int16_t random,
-                  std::int16_t repeat) {
-    Module1 m;
-    m.PlaylistOn = pl;
-    m.OptionOn = option;
-    m.AlwaysOn = always;
-    m.RandomOn = random;
-    m.RepeatOn = repeat;
-    return m;
-  };
+  const auto flags = testing::Flags;
   const Case cases[] = {
       {"all on",
        File({{u"X", u"-150"}, {u"Y", u"300"}, {u"PL", u"1"}, {u"Option", u"1"},
