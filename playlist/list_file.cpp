@@ -55,9 +55,18 @@ void ReadPlaylist(ByteSource& source, const TextCodec& codec, const FileExistenc
   LineReader reader(source);
   std::string bytes;
   while (reader.Next(bytes) == LineReader::Result::kLine) {
-    // An empty line has no display name either, so it ends the reading here as well.
-    const AddOutcome outcome = AddListedTrack(playlist, codec.decode(bytes), existence);
-    if (outcome != AddOutcome::kAdded && outcome != AddOutcome::kRefused) return;
+    // An empty line has no display name either, so it ends the reading here as well. A line
+    // whose file cannot be looked at (a share not connected, a name too long) is passed
+    // over like a missing file: ending there would lose every later entry at the next exit.
+    switch (AddListedTrack(playlist, codec.decode(bytes), existence)) {
+      case AddOutcome::kAdded:
+      case AddOutcome::kRefused:
+      case AddOutcome::kFailed:
+        continue;
+      case AddOutcome::kNoName:
+      case AddOutcome::kFull:
+        return;
+    }
   }
 }
 

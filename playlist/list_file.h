@@ -51,9 +51,9 @@ class LineReader {
 };
 
 // Appends the listed tracks whose files exist, after the entries already there. A line
-// without a track or naming a missing file is skipped; an empty line, a line too short for
-// a name, the end of the file, a full playlist and any failure end the reading, and what
-// was appended until then stays.
+// without a track, naming a missing file or one whose existence cannot be told is skipped;
+// an empty line, a line too short for a name, the end of the file, a full playlist and a
+// failure to read the file end the reading, and what was appended until then stays.
 void ReadPlaylist(ByteSource& source, const TextCodec& codec, const FileExistence& existence,
                   Playlist& playlist);
 
