@@ -1,5 +1,6 @@
 #include "playlist/add_tracks_win32.h"
 
+#include "core/ansi.h"
 #include "playlist/adders.h"
 
 namespace sorane {
@@ -14,7 +15,7 @@ void AddTracks(HWND owner, Playlist& playlist, cDialog& dialog) {
   const std::u16string result = dialog.OpenFileDialog(owner, kAddTracksFlags,
                                                       u"全てのファイル (*.*)| *.*", 1,
                                                       std::nullopt, u"");
-  AddChosenFiles(playlist, result);
+  AddChosenFiles(playlist, result, &AnsiReachablePath);
 }
 
 }  // namespace sorane

@@ -8,9 +8,10 @@
 
 namespace sorane {
 
-// OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_ENABLEHOOK | OFN_HIDEREADONLY,
-// with no hook procedure.
-inline constexpr std::uint32_t kAddTracksFlags = 0x81224;
+// 0x81204. No OFN_ENABLEHOOK: the dialog has no hook procedure, and with the flag but no
+// procedure Windows may refuse to open it (CDERR_NOHOOK), where Wine does not check.
+inline constexpr std::uint32_t kAddTracksFlags =
+    OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY;
 
 // `owner` is the main window. Cancel adds nothing, silently.
 void AddTracks(HWND owner, Playlist& playlist);

@@ -32,6 +32,15 @@ AddOutcome Add(Playlist& playlist, const std::u16string& path, const FileExisten
 // The dialog and drops skip what they cannot take and stop only when nothing more fits.
 bool GoesOn(AddOutcome outcome) { return outcome != AddOutcome::kFull; }
 
+// A short name always ends in ".MP3", so the track test is made on the name the user chose
+// first: "é.Mp3" stays refused like "e.Mp3".
+AddOutcome AddKeptTrack(Playlist& playlist, const std::u16string& path, KeptPath keep) {
+  if (FindTrackText(path) == 0) return AddOutcome::kRefused;
+  const std::optional<std::u16string> kept = keep(path);
+  if (!kept) return AddOutcome::kRefused;
+  return AddTrack(playlist, *kept);
+}
+
 }  // namespace
 
 AddOutcome AddTrack(Playlist& playlist, const std::u16string& path) {
@@ -43,26 +52,26 @@ AddOutcome AddListedTrack(Playlist& playlist, const std::u16string& path,
   return Add(playlist, path, &existence);
 }
 
-void AddDroppedPaths(Playlist& playlist, std::span<const std::u16string> paths) {
+void AddDroppedPaths(Playlist& playlist, std::span<const std::u16string> paths, KeptPath keep) {
   Playlist::Batch batch(playlist);
   for (const auto& path : paths) {
-    if (!GoesOn(AddTrack(playlist, path))) return;
+    if (!GoesOn(AddKeptTrack(playlist, path, keep))) return;
   }
 }
 
-void AddChosenFiles(Playlist& playlist, std::u16string_view result) {
+void AddChosenFiles(Playlist& playlist, std::u16string_view result, KeptPath keep) {
   if (result.empty()) return;
   Playlist::Batch batch(playlist);
   cSplit parts;
   parts.SplitText(result, std::u16string_view(u"\0", 1));
   const std::int32_t count = parts.Count();
   if (count == 1) {
-    AddTrack(playlist, parts.Item(1));
+    AddKeptTrack(playlist, parts.Item(1), keep);
     return;
   }
   const std::u16string folder = parts.Item(1);
   for (std::int32_t i = 2; i <= count; ++i) {
-    if (!GoesOn(AddTrack(playlist, folder + u'\\' + parts.Item(i)))) return;
+    if (!GoesOn(AddKeptTrack(playlist, folder + u'\\' + parts.Item(i), keep))) return;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The steps every adder takes a candidate path through: form the display name, test for a
 // track, (list files only) test that the file exists, cut the name, append.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,12 +25,19 @@ AddOutcome AddTrack(Playlist& playlist, const std::u16string& path);
 AddOutcome AddListedTrack(Playlist& playlist, const std::u16string& path,
                           const FileExistence& existence);
 
-// Dropped files, in the order of the drop. Paths without a name are skipped like refused
-// ones; a full playlist ends the adding silently.
-void AddDroppedPaths(Playlist& playlist, std::span<const std::u16string> paths);
+// The name under which a chosen or dropped file is kept: the path itself, another name of
+// the same file, or nullopt when the file cannot be kept. The dialog and the shell hand over
+// names the ANSI calls cannot always spell; the Windows side answers with AnsiReachablePath.
+using KeptPath = std::optional<std::u16string> (*)(std::u16string_view path);
+
+// Dropped files, in the order of the drop. A path that is not a track (judged by the name
+// that was dropped), has no kept name or is too short for a display name is skipped; a full
+// playlist ends the adding silently. The kept name is stored and named.
+void AddDroppedPaths(Playlist& playlist, std::span<const std::u16string> paths, KeptPath keep);
 
 // Steps 3 to 5 of AddTracks: `result` is what the multiple-selection Open dialog returned,
 // one full path, or the folder and the file names separated by NULs, or "" after a cancel.
-void AddChosenFiles(Playlist& playlist, std::u16string_view result);
+// Each path is kept as AddDroppedPaths keeps it.
+void AddChosenFiles(Playlist& playlist, std::u16string_view result, KeptPath keep);
 
 }  // namespace sorane

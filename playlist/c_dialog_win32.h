@@ -1,6 +1,7 @@
 #pragma once
-// cDialog: the system Open and Save dialogs through the 76-byte OPENFILENAME record, its
-// text travelling in the ANSI code page.
+// cDialog: the system Open and Save dialogs through the 76-byte OPENFILENAME record. The
+// record is the wide one, so that names the ANSI code page cannot spell arrive as they are
+// and the adders can find a name for them that it can.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -11,21 +12,21 @@
 
 namespace sorane {
 
-// GetOpenFileNameA and GetSaveFileNameA have this type; tests put a recorder in their place.
-using FileDialogFunction = BOOL(WINAPI*)(LPOPENFILENAMEA);
+// GetOpenFileNameW and GetSaveFileNameW have this type; tests put a recorder in their place.
+using FileDialogFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
 
 // An owner of -1 stands for the window in the foreground.
 inline const HWND kForegroundOwner = reinterpret_cast<HWND>(static_cast<INT_PTR>(-1));
 
 class cDialog {
  public:
-  // With multiple selection the file buffer is this large (in ANSI bytes): room for as many
-  // names as the playlist can take at 64 bytes each. 4,096 was too small for a folder of
-  // albums, and the dialog then failed without a word.
+  // With multiple selection the file buffer is this large (in characters): room for as many
+  // names as the playlist can take at 64 characters each. 4,096 was too small for a folder
+  // of albums, and the dialog then failed without a word.
   static constexpr std::size_t kMultipleSelectionBuffer = 32767 * 64;
 
-  explicit cDialog(FileDialogFunction open = &GetOpenFileNameA,
-                   FileDialogFunction save = &GetSaveFileNameA)
+  explicit cDialog(FileDialogFunction open = &GetOpenFileNameW,
+                   FileDialogFunction save = &GetSaveFileNameW)
       : open_(open), save_(save) {}
 
   // The chosen file, or with OFN_ALLOWMULTISELECT the folder and the names separated by

@@ -9,37 +9,53 @@ namespace {
 
 constexpr std::size_t kFileNameBuffer = 260;
 
+// The list file under a name the ANSI file calls can spell, as tracks are kept. A file about
+// to be written may not exist yet and so has no short name: then its folder is taken by its
+// short name, and the file's own name must be spelt as it stands.
+std::optional<std::u16string> ReachableListPath(const std::u16string& path) {
+  if (auto kept = AnsiReachablePath(path)) return kept;
+  const auto slash = path.find_last_of(u'\\');
+  if (slash == std::u16string::npos) return std::nullopt;
+  const std::u16string name = path.substr(slash);
+  if (!ToAnsiExact(name)) return std::nullopt;
+  const std::optional<std::u16string> folder = AnsiReachablePath(path.substr(0, slash));
+  if (!folder) return std::nullopt;
+  return *folder + name;
+}
+
 }  // namespace
 
 bool CommonDialog::Show(FileDialogFunction dialog, HWND owner, std::uint32_t flags) {
-  const std::string filter = ToAnsi(ConvertFilter(kListFileFilter));
-  std::string file = ToAnsi(file_name_);
+  std::u16string filter = ConvertFilter(kListFileFilter);
+  std::u16string file = file_name_;
   if (file.size() >= kFileNameBuffer) file.resize(kFileNameBuffer - 1);
-  file.resize(kFileNameBuffer, '\0');
+  file.resize(kFileNameBuffer, u'\0');
 
-  OPENFILENAMEA record{};
-  record.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+  OPENFILENAMEW record{};
+  record.lStructSize = OPENFILENAME_SIZE_VERSION_400W;
   record.hwndOwner = owner;
   record.hInstance = GetModuleHandleW(nullptr);
-  record.lpstrFilter = filter.c_str();
+  record.lpstrFilter = W(filter);
   record.nFilterIndex = 1;
-  record.lpstrFile = file.data();
+  record.lpstrFile = reinterpret_cast<wchar_t*>(file.data());
   record.nMaxFile = static_cast<DWORD>(file.size());
   record.Flags = flags;
   if (!dialog(&record)) return false;
-  file_name_ = FromAnsi(OpenDialogResult(file, /*multiple_selection=*/false));
+  file_name_ = OpenDialogResult(file, /*multiple_selection=*/false);
   return true;
 }
 
+// A chosen name that no ANSI call can reach ends the command as a failure does: nothing is
+// read or written, and "?" in a converted name never reaches the file calls.
 void CommonDialog::OpenListFile(HWND owner, Playlist& playlist) {
   if (!Show(open_, owner, kOpenListFlags)) return;
-  LoadListFile(file_name_, playlist);
+  if (const auto path = ReachableListPath(file_name_)) LoadListFile(*path, playlist);
 }
 
 void CommonDialog::SaveListFileAs(HWND owner, const Playlist& playlist) {
   if (playlist.PathCount() == 0) return;
   if (!Show(save_, owner, kSaveListFlags)) return;
-  WriteListFile(file_name_, playlist);
+  if (const auto path = ReachableListPath(file_name_)) WriteListFile(*path, playlist);
 }
 
 }  // namespace sorane

@@ -12,13 +12,13 @@
 namespace sorane {
 
 inline constexpr std::u16string_view kListFileFilter = u"再生リストファイル (*.lst)|*.lst";
-inline constexpr std::uint32_t kOpenListFlags = 0x1004;  // OFN_FILEMUSTEXIST | OFN_HIDEREADONLY
-inline constexpr std::uint32_t kSaveListFlags = 6;       // OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY
+inline constexpr std::uint32_t kOpenListFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;    // 0x1004
+inline constexpr std::uint32_t kSaveListFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;  // 6
 
 class CommonDialog {
  public:
-  explicit CommonDialog(FileDialogFunction open = &GetOpenFileNameA,
-                        FileDialogFunction save = &GetSaveFileNameA)
+  explicit CommonDialog(FileDialogFunction open = &GetOpenFileNameW,
+                        FileDialogFunction save = &GetSaveFileNameW)
       : open_(open), save_(save) {}
 
   // "リスト読み込み(&O)": choose a list file and append its tracks. Cancel changes nothing.
@@ -27,6 +27,7 @@ class CommonDialog {
   // playlist is empty. Cancel and failures end the command without a message.
   void SaveListFileAs(HWND owner, const Playlist& playlist);
 
+  // The name chosen last, as the dialog gave it.
   const std::u16string& FileName() const { return file_name_; }
 
  private:

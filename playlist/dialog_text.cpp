@@ -11,12 +11,13 @@ std::u16string ConvertFilter(std::u16string_view filter) {
   return out;
 }
 
-std::string_view OpenDialogResult(std::string_view file_buffer, bool multiple_selection) {
+std::u16string_view OpenDialogResult(std::u16string_view file_buffer, bool multiple_selection) {
   if (multiple_selection) {
-    const auto last = file_buffer.find_last_not_of('\0');
-    return last == std::string_view::npos ? std::string_view{} : file_buffer.substr(0, last + 1);
+    const auto last = file_buffer.find_last_not_of(u'\0');
+    return last == std::u16string_view::npos ? std::u16string_view{}
+                                             : file_buffer.substr(0, last + 1);
   }
-  return file_buffer.substr(0, file_buffer.find('\0'));
+  return file_buffer.substr(0, file_buffer.find(u'\0'));
 }
 
 }  // namespace sorane

@@ -87,7 +87,7 @@ std::vector<std::u16string> DroppedPaths(HDROP drop) {
 
 void AddDroppedFiles(HDROP drop, Playlist& playlist) {
   const std::vector<std::u16string> paths = DroppedPaths(drop);
-  AddDroppedPaths(playlist, paths);
+  AddDroppedPaths(playlist, paths, &AnsiReachablePath);
 }
 
 HRESULT FileDropTarget::QueryInterface(REFIID iid, void** object) {

@@ -14,9 +14,11 @@ constexpr DWORD kNotOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN 
 
 Existence TestFileExists(std::u16string_view path) {
   if (path.empty()) return Existence::kMissing;
-  const std::string pattern = ToAnsi(path);
+  // Converted with a lost character, the name would hold a "?" and match other files.
+  const std::optional<std::string> pattern = ToAnsiExact(path);
+  if (!pattern) return Existence::kMissing;
   WIN32_FIND_DATAA found;
-  UniqueFind find(FindFirstFileA(pattern.c_str(), &found));
+  UniqueFind find(FindFirstFileA(pattern->c_str(), &found));
   if (!find) {
     switch (GetLastError()) {
       case ERROR_FILE_NOT_FOUND:

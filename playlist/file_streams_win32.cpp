@@ -11,16 +11,7 @@ namespace sorane {
 namespace {
 
 constexpr std::size_t kWriteChunk = 64 * 1024;
-
-// The folder part of a path, "." for a bare file name. A drive root keeps its backslash
-// ("C:\list.lst" -> "C:\"), which GetTempFileNameA needs to name the root. Done on UTF-16
-// text: in the ANSI code pages "\" can be the second byte of a character (表 is 0x95 0x5C).
-std::u16string FolderOf(std::u16string_view path) {
-  const auto at = path.find_last_of(u"\\/");
-  if (at == std::u16string_view::npos) return u".";
-  if (at == 0 || (at == 2 && path[1] == u':')) return std::u16string(path.substr(0, at + 1));
-  return std::u16string(path.substr(0, at));
-}
+constexpr const char* kTemporarySuffix = ".tmp";
 
 // Whether the old file may be replaced: writing over a read-only file, or one that another
 // program holds open, fails when the file is written in place, and the temporary file must
@@ -37,9 +28,13 @@ bool MayReplace(const std::string& target) {
 
 }  // namespace
 
-FileSource::FileSource(std::u16string_view path)
-    : file_(CreateFileA(ToAnsi(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr)) {}
+FileSource::FileSource(std::u16string_view path) {
+  // A name the code page cannot spell would open whatever its "?" form names.
+  const std::optional<std::string> name = ToAnsiExact(path);
+  if (!name) return;
+  file_.reset(CreateFileA(name->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+}
 
 std::ptrdiff_t FileSource::Read(char* buffer, std::size_t size) {
   DWORD got = 0;
@@ -48,18 +43,22 @@ std::ptrdiff_t FileSource::Read(char* buffer, std::size_t size) {
   return static_cast<std::ptrdiff_t>(got);
 }
 
-ReplacingFileSink::ReplacingFileSink(std::u16string_view path) : target_(ToAnsi(path)) {
-  char name[MAX_PATH];
-  if (!GetTempFileNameA(ToAnsi(FolderOf(path)).c_str(), "sor", 0, name)) return;
-  temporary_ = name;
-  file_.reset(CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                          nullptr));
+ReplacingFileSink::ReplacingFileSink(std::u16string_view path) {
+  const std::optional<std::string> target = ToAnsiExact(path);
+  if (!target) return;
+  target_ = *target;
+  // One fixed name beside the target: a run killed between writing and moving leaves it
+  // behind, and the next write takes it over instead of adding another.
+  temporary_ = target_ + kTemporarySuffix;
+  file_.reset(CreateFileA(temporary_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  created_ = static_cast<bool>(file_);
   pending_.reserve(kWriteChunk * 2);
 }
 
 ReplacingFileSink::~ReplacingFileSink() {
   file_.reset();
-  if (!committed_ && !temporary_.empty()) DeleteFileA(temporary_.c_str());
+  if (created_ && !committed_) DeleteFileA(temporary_.c_str());
 }
 
 bool ReplacingFileSink::Write(std::string_view bytes) {

@@ -19,9 +19,10 @@ class FileSource final : public ByteSource {
   UniqueFile file_;
 };
 
-// Writes into a temporary file beside the target and moves it over the target in Commit.
-// Until then, and whenever a step fails, the target keeps its old contents; the temporary
-// file is deleted unless it was committed.
+// Writes into a temporary file beside the target (its name and ".tmp") and moves it over the
+// target in Commit. Until then, and whenever a step fails, the target keeps its old contents;
+// the temporary file is deleted unless it was committed. A target whose name the ANSI code
+// page cannot spell is not opened.
 class ReplacingFileSink final : public ByteSink {
  public:
   explicit ReplacingFileSink(std::u16string_view path);
@@ -40,6 +41,7 @@ class ReplacingFileSink final : public ByteSink {
   std::string temporary_;
   UniqueFile file_;
   std::string pending_;
+  bool created_ = false;
   bool committed_ = false;
 };
 

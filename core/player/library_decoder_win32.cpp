@@ -8,8 +8,10 @@ namespace sorane {
 
 bool LibraryDecoder::Open(const std::u16string& path, Opened& info) {
   TrackInfo record{};
-  const std::string ansi_path = ToAnsi(path);
-  const std::int32_t result = library_.vbmp3_open(ansi_path.c_str(), &record);
+  // A lost character would make the library open whatever the "?" form names.
+  const std::optional<std::string> ansi_path = ToAnsiExact(path);
+  if (!ansi_path) return false;
+  const std::int32_t result = library_.vbmp3_open(ansi_path->c_str(), &record);
   if ((result & 0xFFFF) == 0) return false;
   // The field is NUL-padded; converting all of it keeps the NULs, which the title rule cuts.
   info.title = FromAnsi(std::string_view(record.title, sizeof(record.title)));

@@ -111,7 +111,7 @@ check "the dialog goes to the folder of 300 files" wine_env_wait 10 dialog_folde
 xdotool windowfocus --sync "$(dialog_x11)" 2>/dev/null
 click_control msgbox 1121   # an item of the dialog's file list
 xdotool key Home; sleep 0.3; xdotool key shift+End; sleep 1
-check "the file-name box lists them" bash -c "[ \"\$(wine '$PROBE' children msgbox 2>/dev/null | tr -d '\r' | sed -n 's/^child id=1152 .* text=//p' | grep -o '\"a rather' | wc -l)\" -gt 90 ]"
+check "the file-name box lists them" bash -c "[ \"\$(grep -o '\"a rather' <<<\"\$1\" | wc -l)\" -gt 90 ]" _ "$(dialog_file_name)"
 xdotool key Return
 check "Enter closes the dialog" wine_env_wait 20 dialog_gone
 check_eq "all 300 are appended" $((before + 300)) "$(list_count form2)"

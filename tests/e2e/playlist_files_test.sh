@@ -184,3 +184,17 @@ exit_refused
 check "the settings were written after the message all the same" test -f "$APP_DIR/Sorane.ini"
 check "the folder is still there" test -d "$APP_DIR/Sorane.lst"
 check "no temporary file is left" no_temporary_files "$APP_DIR"
+
+e2e_log "entries after a line that cannot be looked at, and a temporary file a killed write left"
+rm -rf "$APP_DIR/Sorane.lst"
+long="C:\\$(head -c 290 /dev/zero | tr '\0' d)\\x.mp3"   # 300 characters, past MAX_PATH
+{ printf '%s\r\n' "$(W a.mp3)" '\\nosuchhost\music\gone.mp3' "$(W c.mp3)" "$long" \
+    "$(W 曲集/表示ソング.mp3)"; printf '\r\n'; } | iconv -f UTF-8 -t CP932 >"$APP_DIR/Sorane.lst"
+printf 'half a list' >"$APP_DIR/Sorane.lst.tmp"
+check "the player starts" app_start
+check_eq "the entries after a share that is not there and a too-long line are read" \
+  "a c 表示ソング" "$(names)"
+check "Ctrl+Q ends the run" exit_player
+check_eq "and written back" "$(list_bytes "$(W a.mp3)" "$(W c.mp3)" "$(W 曲集/表示ソング.mp3)")" \
+  "$(file_bytes "$APP_DIR/Sorane.lst")"
+check "the left-over temporary file was taken over and is gone" no_temporary_files "$APP_DIR"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/playlist/kept_paths.h"
 #include "tests/playlist/vector_list_control.h"
 
 namespace sorane {
@@ -37,7 +38,7 @@ TEST(AddChosenFilesTest, OnePathOrFolderAndNames) {
   for (const auto& c : cases) {
     test::VectorListControl paths, names;
     Playlist playlist(paths, names);
-    AddChosenFiles(playlist, c.result);
+    AddChosenFiles(playlist, c.result, &test::KeptAsGiven);
     EXPECT_EQ(paths.items(), c.paths) << c.label;
     EXPECT_EQ(names.items(), c.names) << c.label;
   }
@@ -49,10 +50,37 @@ TEST(AddDroppedPathsTest, TakesTracksInDropOrderAndSkipsTheRest) {
   playlist.Append(u"C:\\Music\\old.mp3", u"old");
   const Items dropped = {u"C:\\Music\\a.mp3", u"C:\\Music\\notes.txt", u"C:\\Music\\B.MP3",
                          u"C:\\Albums.mp3", u"C:\\ab", u"C:\\Music\\a.mp3"};
-  AddDroppedPaths(playlist, dropped);
+  AddDroppedPaths(playlist, dropped, &test::KeptAsGiven);
   EXPECT_EQ(names.items(), (Items{u"old", u"a", u"B", u"Albums", u"a"}));
   EXPECT_EQ(paths.items(), (Items{u"C:\\Music\\old.mp3", u"C:\\Music\\a.mp3", u"C:\\Music\\B.MP3",
                                   u"C:\\Albums.mp3", u"C:\\Music\\a.mp3"}));
+}
+
+// Names outside the ANSI code page are stored by the name that reaches the same file, and
+// named after it; a file that has no such name is skipped, in the dialog as in a drop.
+TEST(AddKeptPathsTest, StoresTheNameThatReachesTheFile) {
+  const Items kept_paths = {u"C:\\K-pop\\06D6A2~1.MP3", u"C:\\BJRK~1\\JGA~1.MP3",
+                            u"C:\\BJRK~1\\Hyperballad.mp3", u"C:\\M\\a.mp3"};
+  const Items kept_names = {u"06D6A2~1", u"JGA~1", u"Hyperballad", u"a"};
+
+  test::VectorListControl dropped_paths, dropped_names;
+  Playlist dropped_to(dropped_paths, dropped_names);
+  const Items dropped = {u"C:\\K-pop\\06 한국어 노래.mp3", u"C:\\Björk\\Jóga.mp3",
+                         u"C:\\Björk\\é.Mp3",  // refused as "e.Mp3" would be
+                         u"C:\\M\\🎵 no short name.mp3", u"C:\\Björk\\Hyperballad.mp3",
+                         u"C:\\M\\a.mp3"};
+  AddDroppedPaths(dropped_to, dropped, &test::KeptLikeAVolume);
+  EXPECT_EQ(dropped_paths.items(), kept_paths);
+  EXPECT_EQ(dropped_names.items(), kept_names);
+
+  test::VectorListControl chosen_paths, chosen_names;
+  Playlist chosen_to(chosen_paths, chosen_names);
+  AddChosenFiles(chosen_to, u"C:\\K-pop\\06 한국어 노래.mp3", &test::KeptLikeAVolume);
+  AddChosenFiles(chosen_to, u"C:\\Björk\0Jóga.mp3\0é.Mp3\0Hyperballad.mp3"sv,
+                 &test::KeptLikeAVolume);
+  AddChosenFiles(chosen_to, u"C:\\M\0🎵 no short name.mp3\0a.mp3"sv, &test::KeptLikeAVolume);
+  EXPECT_EQ(chosen_paths.items(), kept_paths);
+  EXPECT_EQ(chosen_names.items(), kept_names);
 }
 
 TEST(AddTrackTest, ReportsWhyAPathWasNotTaken) {

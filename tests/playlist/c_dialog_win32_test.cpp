@@ -27,17 +27,19 @@ class cDialogTest : public ::testing::Test {
 TEST_F(cDialogTest, AddTracksAsksForTheMp3FilterWithMultipleSelection) {
   AddTracks(lists_.parent(), lists_.playlist, dialog_);
   ASSERT_EQ(recorder().calls, 1);
-  const OPENFILENAMEA& r = recorder().record;
+  const OPENFILENAMEW& r = recorder().record;
   EXPECT_EQ(r.lStructSize, 76u);
   EXPECT_EQ(r.hwndOwner, lists_.parent());
   EXPECT_EQ(r.hInstance, GetModuleHandleW(nullptr));
-  // The description in code page 932, its pattern, the closing NUL.
-  EXPECT_EQ(recorder().filter, "mp3\x83\x74\x83\x40\x83\x43\x83\x8b (*.mp3)\0*.mp3\0\0"sv);
+  // The description, its pattern, the closing NUL.
+  EXPECT_EQ(recorder().filter, u"mp3ファイル (*.mp3)\0*.mp3\0\0"sv);
   EXPECT_EQ(r.nFilterIndex, 1u);
-  EXPECT_EQ(r.Flags, 0x81224u);
+  // Explorer style, file must exist, multiple selection, no read-only box; no hook flag, as
+  // no hook procedure is given.
+  EXPECT_EQ(r.Flags, 0x81204u);
   EXPECT_EQ(r.nMaxFile, cDialog::kMultipleSelectionBuffer);
   EXPECT_GT(r.nMaxFile, 4096u);
-  EXPECT_EQ(recorder().initial_file, "");
+  EXPECT_EQ(recorder().initial_file, u"");
   EXPECT_TRUE(recorder().file_buffer_zeroed);
   EXPECT_NE(r.lpstrFileTitle, nullptr);
   EXPECT_EQ(r.nMaxFileTitle, 10240u);
@@ -52,24 +54,23 @@ TEST_F(cDialogTest, AddTracksAsksForTheMp3FilterWithMultipleSelection) {
 TEST_F(cDialogTest, AddTracksAppendsWhatWasChosen) {
   struct Case {
     const char* label;
-    std::optional<std::string_view> reply;  // ANSI, as the system writes it
+    std::optional<std::u16string_view> reply;
     Items paths;
     Items names;
   };
   const Case cases[] = {
       {"cancel", std::nullopt, {}, {}},
-      {"one file", "C:\\Music\\Intro.mp3"sv, {u"C:\\Music\\Intro.mp3"}, {u"Intro"}},
-      {"several in the dialog's order", "C:\\Music\0b.mp3\0a.mp3\0c.mp3"sv,
+      {"one file", u"C:\\Music\\Intro.mp3"sv, {u"C:\\Music\\Intro.mp3"}, {u"Intro"}},
+      {"several in the dialog's order", u"C:\\Music\0b.mp3\0a.mp3\0c.mp3"sv,
        {u"C:\\Music\\b.mp3", u"C:\\Music\\a.mp3", u"C:\\Music\\c.mp3"}, {u"b", u"a", u"c"}},
-      {"root folder", "C:\\\0a.mp3\0b.mp3"sv, {u"C:\\\\a.mp3", u"C:\\\\b.mp3"}, {u"a", u"b"}},
-      {".Mp3 listed by the pattern but refused", "C:\\Music\0x.Mp3\0y.mp3"sv,
+      {"root folder", u"C:\\\0a.mp3\0b.mp3"sv, {u"C:\\\\a.mp3", u"C:\\\\b.mp3"}, {u"a", u"b"}},
+      {".Mp3 listed by the pattern but refused", u"C:\\Music\0x.Mp3\0y.mp3"sv,
        {u"C:\\Music\\y.mp3"}, {u"y"}},
-      {"code page 932 names", "C:\\\x89\xb9\x8a\x79\0\x95\x5c\x8e\xa6.mp3"sv,
-       {u"C:\\音楽\\表示.mp3"}, {u"表示"}},
+      {"code page 932 names", u"C:\\音楽\0表示.mp3"sv, {u"C:\\音楽\\表示.mp3"}, {u"表示"}},
   };
   for (const auto& c : cases) {
     FileDialogRecorder::Reset();
-    if (c.reply) recorder().reply = std::string(*c.reply);
+    if (c.reply) recorder().reply = std::u16string(*c.reply);
     test::ListBoxes lists;
     AddTracks(lists.parent(), lists.playlist, dialog_);
     EXPECT_EQ(lists.Paths(), c.paths) << c.label;
@@ -79,12 +80,13 @@ TEST_F(cDialogTest, AddTracksAppendsWhatWasChosen) {
 
 TEST_F(cDialogTest, ABigSelectionFitsTheBuffer) {
   // 3,000 names of 40 bytes: thirty times what a 4,096-byte buffer holds.
-  std::string reply = "C:\\Music";
+  std::u16string reply = u"C:\\Music";
   Items expected;
   for (int i = 0; i < 3000; ++i) {
-    std::string name = "a long file name of some album track " + std::to_string(1000 + i);
-    reply += '\0' + name + ".mp3";
-    expected.push_back(u"C:\\Music\\" + FromAnsi(name) + u".mp3");
+    std::u16string name = u"a long file name of some album track ";
+    for (char digit : std::to_string(1000 + i)) name += static_cast<char16_t>(digit);
+    reply += u'\0' + name + u".mp3";
+    expected.push_back(u"C:\\Music\\" + name + u".mp3");
   }
   recorder().reply = reply;
   AddTracks(lists_.parent(), lists_.playlist, dialog_);
@@ -92,34 +94,34 @@ TEST_F(cDialogTest, ABigSelectionFitsTheBuffer) {
 }
 
 TEST_F(cDialogTest, SingleSelectionRecordAndResult) {
-  recorder().reply = "C:\\Music\\one.mp3";
+  recorder().reply = u"C:\\Music\\one.mp3";
   const std::u16string result =
       dialog_.OpenFileDialog(kForegroundOwner, OFN_FILEMUSTEXIST, u"ignored|*.*", 2,
                              std::u16string(u"選択"), u"C:\\start.mp3");
   EXPECT_EQ(result, u"C:\\Music\\one.mp3");
-  const OPENFILENAMEA& r = recorder().record;
+  const OPENFILENAMEW& r = recorder().record;
   EXPECT_EQ(r.hwndOwner, GetForegroundWindow());
-  EXPECT_EQ(recorder().filter, "mp3\x83\x74\x83\x40\x83\x43\x83\x8b (*.mp3)\0*.mp3\0\0"sv);
+  EXPECT_EQ(recorder().filter, u"mp3ファイル (*.mp3)\0*.mp3\0\0"sv);
   EXPECT_EQ(r.nFilterIndex, 2u);
   EXPECT_EQ(r.nMaxFile, 260u);
   EXPECT_EQ(r.nMaxFileTitle, 260u);
-  EXPECT_EQ(recorder().initial_file, "C:\\start.mp3");
-  EXPECT_EQ(recorder().title, std::optional<std::string>("\x91\x49\x91\xf0"));
+  EXPECT_EQ(recorder().initial_file, u"C:\\start.mp3");
+  EXPECT_EQ(recorder().title, std::optional<std::u16string>(u"選択"));
 }
 
 TEST_F(cDialogTest, SaveDialogUsesItsFilterAndRemembersTheIndex) {
   EXPECT_EQ(dialog_.LastFilterIndex(), 0);
   EXPECT_EQ(dialog_.SaveFileDialog(nullptr, 6, u"a|*.a|b:*.b", 1, std::nullopt, u""), u"");
   EXPECT_EQ(dialog_.LastFilterIndex(), 0);  // a cancel leaves it
-  EXPECT_EQ(recorder().filter, "a\0*.a\0b\0*.b\0\0"sv);
+  EXPECT_EQ(recorder().filter, u"a\0*.a\0b\0*.b\0\0"sv);
   EXPECT_EQ(recorder().record.nMaxFile, 256u);
   EXPECT_EQ(recorder().record.nMaxFileTitle, 256u);
   EXPECT_EQ(recorder().record.Flags, 6u);
 
-  recorder().reply = "C:\\out.b";
+  recorder().reply = u"C:\\out.b";
   recorder().reply_filter_index = 2;
   EXPECT_EQ(dialog_.SaveFileDialog(nullptr, 6, u"a|*.a|b:*.b", 1, std::nullopt, u"x"), u"C:\\out.b");
-  EXPECT_EQ(recorder().initial_file, "x");
+  EXPECT_EQ(recorder().initial_file, u"x");
   EXPECT_EQ(dialog_.LastFilterIndex(), 2);
 }
 

@@ -14,9 +14,7 @@ using namespace std::string_view_literals;
 using Items = std::vector<std::u16string>;
 using test::FileDialogRecorder;
 
-// "再生リストファイル (*.lst)" in code page 932.
-constexpr std::string_view kFilterBytes =
-    "\x8d\xc4\x90\xb6\x83\x8a\x83\x58\x83\x67\x83\x74\x83\x40\x83\x43\x83\x8b (*.lst)\0*.lst\0\0"sv;
+constexpr std::u16string_view kFilterText = u"再生リストファイル (*.lst)\0*.lst\0\0"sv;
 
 class CommonDialogTest : public ::testing::Test {
  protected:
@@ -45,14 +43,14 @@ TEST_F(CommonDialogTest, SaveThenOpenShareTheFileName) {
   lists_.playlist.Append(b, u"表示");
   const std::u16string list = folder_ / u"再生.lst";
 
-  recorder().reply = ToAnsi(list);
+  recorder().reply = list;
   dialog_.SaveListFileAs(lists_.parent(), lists_.playlist);
   ASSERT_EQ(recorder().calls, 1);
   EXPECT_EQ(recorder().record.lStructSize, 76u);
   EXPECT_EQ(recorder().record.hwndOwner, lists_.parent());
   EXPECT_EQ(recorder().record.Flags, 6u);  // asks before replacing
-  EXPECT_EQ(recorder().filter, kFilterBytes);
-  EXPECT_EQ(recorder().initial_file, "");
+  EXPECT_EQ(recorder().filter, kFilterText);
+  EXPECT_EQ(recorder().initial_file, u"");
   EXPECT_EQ(recorder().record.lpstrDefExt, nullptr);  // no ".lst" added to a bare name
   EXPECT_EQ(dialog_.FileName(), list);
   EXPECT_EQ(test::ReadBytes(list), ToAnsi(a) + "\r\n" + ToAnsi(b) + "\r\n\r\n");
@@ -61,8 +59,8 @@ TEST_F(CommonDialogTest, SaveThenOpenShareTheFileName) {
   dialog_.OpenListFile(lists_.parent(), lists_.playlist);
   ASSERT_EQ(recorder().calls, 2);
   EXPECT_EQ(recorder().record.Flags, 0x1004u);
-  EXPECT_EQ(recorder().filter, kFilterBytes);
-  EXPECT_EQ(recorder().initial_file, ToAnsi(list));
+  EXPECT_EQ(recorder().filter, kFilterText);
+  EXPECT_EQ(recorder().initial_file, list);
   EXPECT_EQ(lists_.Paths(), (Items{a, b, a, b}));  // appended after what was there
   EXPECT_EQ(lists_.Names(), (Items{u"a", u"表示", u"a", u"表示"}));
 }
@@ -70,7 +68,7 @@ TEST_F(CommonDialogTest, SaveThenOpenShareTheFileName) {
 TEST_F(CommonDialogTest, CancelChangesNothing) {
   lists_.playlist.Append(Track(u"a.mp3"), u"a");
   const std::u16string list = folder_ / u"list.lst";
-  recorder().reply = ToAnsi(list);
+  recorder().reply = list;
   dialog_.SaveListFileAs(lists_.parent(), lists_.playlist);
   const std::string written = test::ReadBytes(list);
 
@@ -89,7 +87,7 @@ TEST_F(CommonDialogTest, AFailedSaveSaysNothingAndKeepsTheOldFile) {
   const std::u16string list = folder_ / u"list.lst";
   ASSERT_TRUE(test::WriteBytes(list, "old\r\n\r\n"));
   ASSERT_TRUE(SetFileAttributesW(W(list), FILE_ATTRIBUTE_READONLY));
-  recorder().reply = ToAnsi(list);
+  recorder().reply = list;
   dialog_.SaveListFileAs(lists_.parent(), lists_.playlist);  // a message box would hang here
   EXPECT_EQ(test::ReadBytes(list), "old\r\n\r\n");
   EXPECT_EQ(dialog_.FileName(), list);

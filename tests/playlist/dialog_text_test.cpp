@@ -30,24 +30,24 @@ TEST(ConvertFilterTest, BarsAndColonsBecomeNuls) {
 
 TEST(OpenDialogResultTest, SingleStopsAtNulMultipleKeepsInnerNuls) {
   struct Case {
-    std::string_view buffer;
+    std::u16string_view buffer;
     bool multiple;
-    std::string_view result;
+    std::u16string_view result;
   };
   const Case cases[] = {
-      {"C:\\Music\\Intro.mp3\0\0\0\0"sv, false, "C:\\Music\\Intro.mp3"sv},
-      {"C:\\Music\\Intro.mp3\0\0\0\0"sv, true, "C:\\Music\\Intro.mp3"sv},
-      {"C:\\Music\0b.mp3\0a.mp3\0\0\0\0"sv, true, "C:\\Music\0b.mp3\0a.mp3"sv},
-      {"C:\\Music\0b.mp3\0a.mp3\0\0\0\0"sv, false, "C:\\Music"sv},
-      {"C:\\\0a.mp3\0\0"sv, true, "C:\\\0a.mp3"sv},
-      {"\0\0\0\0"sv, true, ""sv},
-      {"\0\0\0\0"sv, false, ""sv},
-      {""sv, true, ""sv},
-      {"C:\\no-nul"sv, false, "C:\\no-nul"sv},
+      {u"C:\\Music\\Intro.mp3\0\0\0\0"sv, false, u"C:\\Music\\Intro.mp3"sv},
+      {u"C:\\Music\\Intro.mp3\0\0\0\0"sv, true, u"C:\\Music\\Intro.mp3"sv},
+      {u"C:\\Music\0b.mp3\0a.mp3\0\0\0\0"sv, true, u"C:\\Music\0b.mp3\0a.mp3"sv},
+      {u"C:\\Music\0b.mp3\0a.mp3\0\0\0\0"sv, false, u"C:\\Music"sv},
+      {u"C:\\\0a.mp3\0\0"sv, true, u"C:\\\0a.mp3"sv},
+      {u"\0\0\0\0"sv, true, u""sv},
+      {u"\0\0\0\0"sv, false, u""sv},
+      {u""sv, true, u""sv},
+      {u"C:\\no-nul"sv, false, u"C:\\no-nul"sv},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(OpenDialogResult(c.buffer, c.multiple), c.result)
-        << testing::PrintToString(std::string(c.buffer)) << " multiple=" << c.multiple;
+        << testing::PrintToString(std::u16string(c.buffer)) << " multiple=" << c.multiple;
   }
 }
 

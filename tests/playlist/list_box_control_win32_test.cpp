@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ansi.h"
 #include "playlist/adders.h"
 #include "tests/playlist/win32_fixtures.h"
 
@@ -75,7 +76,7 @@ TEST(ListBoxControlTest, AfterAnUpdateTheListIsDrawnAsBefore) {
   for (int i = 0; i < 100; ++i) dropped.push_back(u"C:\\M\\" + std::u16string(1, u'a' + i % 26) + u".mp3");
   {
     Playlist::Batch outer(lists.playlist);
-    AddDroppedPaths(lists.playlist, dropped);  // nests a batch of its own
+    AddDroppedPaths(lists.playlist, dropped, &AnsiReachablePath);  // nests a batch of its own
   }
   // The scroll bar has caught up with all the items added while drawing was held back.
   SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE};

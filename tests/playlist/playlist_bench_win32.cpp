@@ -135,7 +135,7 @@ int main() {
 
   const std::u16string list = base + u"\\full.lst";
   const std::u16string written = base + u"\\written.lst";
-  AddDroppedPaths(playlist, tracks);
+  AddDroppedPaths(playlist, tracks, &AnsiReachablePath);
   if (!WriteListFile(list, playlist)) {
     std::printf("could not write %s\n", ToAnsi(list).c_str());
     return 1;

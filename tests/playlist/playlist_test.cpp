@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "playlist/adders.h"
+#include "tests/playlist/kept_paths.h"
 #include "tests/playlist/vector_list_control.h"
 
 namespace sorane {
@@ -98,7 +99,7 @@ TEST(PlaylistTest, StopsAcceptingAtCapacityWithBothListsInStep) {
     dropped.push_back(u"C:\\M\\" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) +
                       u".mp3");
   }
-  AddDroppedPaths(l.playlist, dropped);
+  AddDroppedPaths(l.playlist, dropped, &test::KeptAsGiven);
   EXPECT_EQ(l.paths.items().size(), static_cast<std::size_t>(Playlist::kCapacity));
   EXPECT_EQ(l.names.items().size(), static_cast<std::size_t>(Playlist::kCapacity));
   EXPECT_TRUE(l.playlist.Full());
@@ -125,7 +126,7 @@ TEST(PlaylistTest, LongRunsOfChangesComeInsideOneUpdate) {
   HoldingListControl paths{"paths", &journal}, names{"names", &journal};
   Playlist playlist(paths, names);
   const std::vector<std::u16string> dropped = {u"C:\\M\\a.mp3", u"C:\\M\\b.txt", u"C:\\M\\c.mp3"};
-  AddDroppedPaths(playlist, dropped);
+  AddDroppedPaths(playlist, dropped, &test::KeptAsGiven);
   EXPECT_EQ(journal, (Journal{"paths.BeginUpdate", "names.BeginUpdate", "paths.AddItem",
                               "names.AddItem", "paths.AddItem", "names.AddItem",
                               "names.EndUpdate", "paths.EndUpdate"}));
