@@ -1,43 +1,124 @@
 #include "core/window_subclass.h"
 
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace sorane {
 namespace {
 
-struct CommonControls {
-  using Set = BOOL(WINAPI*)(HWND, SubclassProcedure, UINT_PTR, DWORD_PTR);
-  using Remove = BOOL(WINAPI*)(HWND, SubclassProcedure, UINT_PTR);
-  using Next = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
-  Set set = nullptr;
-  Remove remove = nullptr;
-  Next next = nullptr;
-
-  CommonControls() {
-    HMODULE comctl = LoadLibraryW(L"comctl32.dll");
-    if (!comctl) return;
-    set = reinterpret_cast<Set>(reinterpret_cast<void*>(GetProcAddress(comctl, MAKEINTRESOURCEA(410))));
-    remove = reinterpret_cast<Remove>(reinterpret_cast<void*>(GetProcAddress(comctl, MAKEINTRESOURCEA(412))));
-    next = reinterpret_cast<Next>(reinterpret_cast<void*>(GetProcAddress(comctl, MAKEINTRESOURCEA(413))));
-  }
+struct Link {
+  SubclassProcedure procedure;
+  UINT_PTR id;
+  DWORD_PTR data;
+  bool removed;
 };
 
-const CommonControls& Functions() {
-  static const CommonControls functions;
-  return functions;
+// Links in the order they were added; they are called from the last one down. A link taken
+// out while a message is on its way is only marked, and the chain is tidied once no message
+// is, so the places of the others stay put meanwhile.
+struct Chain {
+  WNDPROC original = nullptr;
+  std::vector<Link> links;
+  std::size_t below = 0;  // links[0, below) are still to come for the message being handled
+  int depth = 0;          // messages on their way through the chain
+};
+
+// Windows live on the user-interface thread, and so does this map; a chain stays at its
+// address while new windows are added.
+std::map<HWND, std::unique_ptr<Chain>>& Chains() {
+  static std::map<HWND, std::unique_ptr<Chain>> chains;
+  return chains;
+}
+
+Chain* ChainOf(HWND hwnd) {
+  auto found = Chains().find(hwnd);
+  return found == Chains().end() ? nullptr : found->second.get();
+}
+
+LRESULT CallingFrom(HWND hwnd, Chain& chain, std::size_t from, UINT message, WPARAM wparam,
+                    LPARAM lparam) {
+  while (from > 0) {
+    const Link& link = chain.links[--from];
+    if (link.removed) continue;
+    chain.below = from;
+    return link.procedure(hwnd, message, wparam, lparam, link.id, link.data);
+  }
+  chain.below = 0;
+  return CallWindowProcW(chain.original, hwnd, message, wparam, lparam);
+}
+
+LRESULT CALLBACK ChainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+
+void Tidy(HWND hwnd, Chain& chain) {
+  if (chain.depth > 0) return;
+  std::erase_if(chain.links, [](const Link& link) { return link.removed; });
+  if (!chain.links.empty()) return;
+  if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&ChainProc)) {
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(chain.original));
+  }
+  Chains().erase(hwnd);
+}
+
+LRESULT CALLBACK ChainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  Chain* chain = ChainOf(hwnd);
+  if (!chain) return DefWindowProcW(hwnd, message, wparam, lparam);
+  const std::size_t outer = chain->below;  // a message sent from inside a handler nests
+  ++chain->depth;
+  const LRESULT result = CallingFrom(hwnd, *chain, chain->links.size(), message, wparam, lparam);
+  --chain->depth;
+  chain->below = outer;
+  if (message == WM_NCDESTROY) {
+    // The handle may come back for another window; nothing of this one may stay behind.
+    for (Link& link : chain->links) link.removed = true;
+  }
+  Tidy(hwnd, *chain);
+  return result;
 }
 
 }  // namespace
 
 bool SubclassWindow(HWND hwnd, SubclassProcedure procedure, UINT_PTR id, DWORD_PTR data) {
-  return Functions().set && Functions().set(hwnd, procedure, id, data);
+  if (!IsWindow(hwnd) || !procedure) return false;
+  Chain* chain = ChainOf(hwnd);
+  if (!chain) {
+    auto fresh = std::make_unique<Chain>();
+    fresh->original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ChainProc)));
+    if (!fresh->original) return false;
+    chain = fresh.get();
+    Chains().emplace(hwnd, std::move(fresh));
+  }
+  for (Link& link : chain->links) {
+    if (!link.removed && link.procedure == procedure && link.id == id) {
+      link.data = data;
+      return true;
+    }
+  }
+  chain->links.push_back({procedure, id, data, false});
+  return true;
 }
 
 bool UnsubclassWindow(HWND hwnd, SubclassProcedure procedure, UINT_PTR id) {
-  return Functions().remove && Functions().remove(hwnd, procedure, id);
+  Chain* chain = ChainOf(hwnd);
+  if (!chain) return false;
+  for (Link& link : chain->links) {
+    if (!link.removed && link.procedure == procedure && link.id == id) {
+      link.removed = true;
+      Tidy(hwnd, *chain);
+      return true;
+    }
+  }
+  return false;
 }
 
 LRESULT CallNextSubclass(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  return Functions().next ? Functions().next(hwnd, message, wparam, lparam)
-                          : DefWindowProcW(hwnd, message, wparam, lparam);
+  Chain* chain = ChainOf(hwnd);
+  if (!chain || chain->depth == 0) return DefWindowProcW(hwnd, message, wparam, lparam);
+  const std::size_t here = chain->below;
+  const LRESULT result = CallingFrom(hwnd, *chain, here, message, wparam, lparam);
+  chain->below = here;
+  return result;
 }
 
 }  // namespace sorane

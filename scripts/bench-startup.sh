@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Benchmark (not a test): start to main window visible under Wine, for the player as it was
+# at a base commit and as it is now, beside a minimal borderless window program with the
+# sound and codec libraries loaded, all measured in one run, taking turns. For an empty
+# auto-saved list, one of 1,000 existing files and one of 32,767.
+#
+#   scripts/bench-startup.sh                        base 6dfdcb1, build/win32 for now
+#   BENCH_BASE=<commit> BENCH_ROUNDS=15 BENCH_BIG_ROUNDS=3 BENCH_BIG_BASE_ROUNDS=1 scripts/bench-startup.sh
+#
+# Each start is timed by start_timer.exe from CreateProcess to the first visible window of
+# the new process, which is then ended at once (so the list and the settings are never
+# written). Medians; the ratio is to the minimal program's median of the same run.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "$root" && readlink -m "${BENCH_BUILD:-build/win32}")
+base_commit=${BENCH_BASE:-6dfdcb1}
+rounds=${BENCH_ROUNDS:-15}
+big_rounds=${BENCH_BIG_ROUNDS:-3}
+big_base_rounds=${BENCH_BIG_BASE_ROUNDS:-1}
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+fi
+cmake --build "$build" --target Sorane VBMP3 start_timer minimal_window >/dev/null
+
+# The base is built once from the commit's own files, outside the worktree.
+base_sha=$(git -C "$root" rev-parse --short "$base_commit")
+base_dir=/tmp/sorane-bench-base-$base_sha
+if [ ! -f "$base_dir/build/bin/Sorane.exe" ] || [ ! -f "$base_dir/build/bin/VBMP3.dll" ]; then
+  echo "building the base $base_sha in $base_dir ..." >&2
+  rm -rf "$base_dir"; mkdir -p "$base_dir/src"
+  git -C "$root" archive "$base_sha" | tar -x -C "$base_dir/src"
+  cmake -S "$base_dir/src" -B "$base_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$base_dir/src/cmake/mingw-i686.cmake" -DSORANE_GTEST_SOURCE=/nonexistent >/dev/null
+  cmake --build "$base_dir/build" --target Sorane VBMP3 >/dev/null
+fi
+
+. "$root/scripts/wine-env.sh"
+work=$(mktemp -d /tmp/sorane-startbench.XXXXXX)
+own_env=0
+if [ -n "${WINE_ENV_DIR:-}" ] && [ -f "$WINE_ENV_DIR/env.sh" ]; then
+  wine_env_attach "$WINE_ENV_DIR"
+else
+  export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-$root/build/wine-prefix-cache}
+  wine_env_start "$work/env" >"$work/env-start.log" 2>&1 || { cat "$work/env-start.log" >&2; exit 1; }
+  own_env=1
+fi
+data_name=sorane-startbench.$$
+data="$WINEPREFIX/drive_c/$data_name"
+cleanup() {
+  if [ "$own_env" = 1 ]; then wine_env_stop >/dev/null 2>&1; fi
+  rm -rf "$work" "$data"
+}
+trap cleanup EXIT
+
+# The tracks lie on drive C: of the prefix and are made here: Wine looks a new name up by
+# reading the whole folder, so creating 32,767 files through it would take minutes.
+mkdir -p "$data/tracks"
+track_names() {
+  awk -v n="$1" 'BEGIN { for (i = 0; i < n; i++)
+      printf "%s%05d.mp3\n", (i % 3 == 0 ? "表示 ソフト " : "Artist - Title "), i }'
+}
+track_names 32767 | (cd "$data/tracks" && xargs -d '\n' touch)
+write_list() {  # the auto-saved list of the first N tracks: CP932, CR LF, a closing empty line
+  track_names "$1" | awk -v dir="C:\\\\$data_name\\\\tracks\\\\" '{ printf "%s%s\r\n", dir, $0 } END { printf "\r\n" }' |
+    iconv -f UTF-8 -t CP932 >"$2"
+}
+
+for who in base new minimal; do mkdir -p "$work/$who"; done
+cp "$base_dir/build/bin/Sorane.exe" "$base_dir/build/bin/VBMP3.dll" "$work/base/"
+cp "$build/bin/Sorane.exe" "$build/bin/VBMP3.dll" "$work/new/"
+cp "$build/bin/minimal_window.exe" "$work/minimal/"
+program() {
+  case $1 in minimal) wine_env_winpath "$work/minimal/minimal_window.exe" ;;
+             *) wine_env_winpath "$work/$1/Sorane.exe" ;; esac
+}
+start_ms() { wine "$build/bin/start_timer.exe" "$(program "$1")" 300 2>/dev/null | tr -d '\r'; }
+median() { tr ' ' '\n' | grep -E '^[0-9.]+$' | sort -n | awk '{ v[NR] = $1 } END {
+  if (NR == 0) { print "-"; exit } print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+declare -A times
+measure() {  # measure ENTRIES ROUNDS BASE_ROUNDS
+  local n=$1 r who
+  for who in base new; do write_list "$n" "$work/$who/Sorane.lst"; done
+  for ((r = 0; r < $2; r++)); do
+    times[$n,minimal]+=" $(start_ms minimal)"
+    if [ "$r" -lt "$3" ]; then times[$n,base]+=" $(start_ms base)"; fi
+    times[$n,new]+=" $(start_ms new)"
+  done
+}
+start_ms minimal >/dev/null  # the first start of a run pays for warming Wine up
+measure 0 "$rounds" "$rounds"
+measure 1000 "$rounds" "$rounds"
+measure 32767 "$big_rounds" "$big_base_rounds"
+
+echo "start to main window visible under Wine, median ms (base $base_sha against now; $rounds rounds, $big_rounds for 32,767 with $big_base_rounds of the base)"
+printf '%-22s %10s %10s %10s %10s %10s   %s\n' "auto-saved list" "base" "now" "minimal" "base/min" "now/min" "goal"
+for n in 0 1000 32767; do
+  b=$(echo "${times[$n,base]:-}" | median); w=$(echo "${times[$n,new]:-}" | median); m=$(echo "${times[$n,minimal]:-}" | median)
+  case $n in 0) label=empty goal="now/min <= 1.25" ;; 1000) label="1,000 existing files" goal="now/min <= 1.5" ;;
+             *) label="32,767 existing files" goal="now <= 3000 ms" ;; esac
+  awk -v l="$label" -v b="$b" -v w="$w" -v m="$m" -v g="$goal" 'BEGIN {
+    printf "%-22s %10s %10s %10s %10s %10s   %s\n", l, b, w, m, (m > 0 && b > 0) ? sprintf("%.2f", b / m) : "-",
+      (m > 0 && w > 0) ? sprintf("%.2f", w / m) : "-", g }'
+done
+if [ "${BENCH_VERBOSE:-0}" = 1 ]; then
+  for k in "${!times[@]}"; do echo "$k:${times[$k]}"; done | sort
+fi
