@@ -2,7 +2,9 @@
 #define SORANE_ASSETS_RESOURCE_IDS_H
 /* Resource numbers of the pictures in sorane.rc; read by the resource compiler and by C++. */
 
-#define IDI_SORANE 1
+/* Explorer shows the first icon of an executable, the one with the lowest number. */
+#define IDI_FILE 1   /* Explorer's icon of Sorane.exe, 16 to 256 pixels */
+#define IDI_SORANE 2 /* the windows and the tray, 32 x 32 in 16 colours */
 
 #define IDB_FORM1 101 /* main window, 290 x 120 */
 #define IDB_FORM2 102 /* playlist window, 169 x 178 */

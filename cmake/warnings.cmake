@@ -6,6 +6,12 @@ target_include_directories(sorane_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(WIN32)
   target_compile_definitions(sorane_options INTERFACE
     WIN32_LEAN_AND_MEAN NOMINMAX UNICODE _UNICODE _WIN32_WINNT=0x0501 WINVER=0x0501)
+  # The same binaries from the same sources wherever and whenever they are built: no
+  # folder names in them (file names of assertions and debug information) and no link
+  # time in the PE headers. The released files carry no symbols.
+  target_compile_options(sorane_options INTERFACE
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+  target_link_options(sorane_options INTERFACE -Wl,--no-insert-timestamp $<$<CONFIG:Release>:-s>)
 endif()
 if(SORANE_SANITIZE AND NOT WIN32)
   target_compile_options(sorane_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)

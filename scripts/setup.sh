@@ -6,7 +6,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/wine-env.sh"
 
 # Build tools beside the Wine stack that wine-env.sh knows about.
-BUILD_PKGS=(cmake ninja-build g++ make googletest clang libclang-rt-14-dev git ca-certificates)
+BUILD_PKGS=(cmake ninja-build g++ make googletest clang libclang-rt-14-dev git ca-certificates
+            zip unzip zlib1g-dev)   # the release package; PNG in the file icon
 
 sudo_() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 

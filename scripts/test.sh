@@ -15,6 +15,22 @@ cmake --build build/native -j "$jobs"
 cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 cmake --build build/win32 -j "$jobs"
+# The release package, which the end-to-end tests unpack and run; then the same package
+# from a copy of the sources in another folder, built later: it must be the same bytes.
+bash scripts/release.sh
+copy=$(mktemp -d "${TMPDIR:-/tmp}/sorane-release.XXXXXX")
+tar -C "$root" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xf -
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || echo 315532800) \
+  bash "$copy/scripts/release.sh" >"$copy.log" 2>&1 || { cat "$copy.log"; exit 1; }
+version=$(cat build/release/version.txt)
+status=0
+if cmp "build/release/Sorane-$version-win32.zip" "$copy/build/release/Sorane-$version-win32.zip"; then
+  echo "release: built twice, in two folders, byte for byte the same"
+  rm -rf "$copy" "$copy.log"
+else
+  echo "release: FAILED, the package built in $copy differs from build/release's" >&2
+  status=1
+fi
 
 # One Wine environment for the Windows unit tests; the end-to-end tests start their own
 # from the booted prefix kept here, so only the first run pays for a prefix boot.
@@ -24,7 +40,6 @@ rm -rf "$root/build/wine-env"
 wine_env_start "$root/build/wine-env"
 trap wine_env_stop EXIT
 
-status=0
 ctest --test-dir build/native --output-on-failure -j "$jobs" || status=1
 # Each end-to-end test has its own display and sound sink, so they can run side by side.
 ctest --test-dir build/win32 --output-on-failure -j "$(( jobs > 3 ? 3 : jobs ))" || status=1

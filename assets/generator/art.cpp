@@ -1,6 +1,7 @@
 #include "assets/generator/art.h"
 
 #include "assets/generator/bmp.h"
+#include "assets/generator/file_icon.h"
 #include "assets/generator/icon.h"
 #include "assets/generator/layout.h"
 #include "assets/generator/sheet.h"
@@ -14,6 +15,7 @@ std::vector<ArtFile> GenerateArt() {
   files.push_back({"form2.bmp", EncodeBmp24(sheet, kForm2)});
   files.push_back({"form3.bmp", EncodeBmp24(sheet, kForm3)});
   files.push_back({"sorane.ico", EncodeIcon(PaintIcon())});
+  files.push_back({"file.ico", EncodeFileIcon()});
   return files;
 }
 

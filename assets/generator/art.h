@@ -12,7 +12,8 @@ struct ArtFile {
   Bytes bytes;
 };
 
-// form1.bmp, form2.bmp, form3.bmp and sorane.ico; the same bytes on every run.
+// form1.bmp, form2.bmp, form3.bmp, sorane.ico (the windows' and the tray's icon) and file.ico
+// (the executable's icon in Explorer); the same bytes on every run.
 std::vector<ArtFile> GenerateArt();
 
 }  // namespace sorane::art

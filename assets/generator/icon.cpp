@@ -150,4 +150,39 @@ IconImage PaintIcon() {
   return image;
 }
 
+RgbaImage PaintIconRgba(int size) {
+  // At least four samples a design pixel along each axis, so that small sizes keep the
+  // thin sound arcs.
+  const int grid = size >= 64 ? 2 : (4 * kIconSize + size - 1) / size;
+  const std::int64_t span = std::int64_t{2} * size * grid;  // sample spacing: P(32) / span * 2
+  RgbaImage image{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+  for (int py = 0; py < size; ++py) {
+    for (int px = 0; px < size; ++px) {
+      std::int64_t r = 0, g = 0, b = 0;
+      int inside = 0;
+      for (int sy = 0; sy < grid; ++sy) {
+        for (int sx = 0; sx < grid; ++sx) {
+          const std::int64_t x = (2 * (px * grid + sx) + 1) * P(kIconSize) / span;
+          const std::int64_t y = (2 * (py * grid + sy) + 1) * P(kIconSize) / span;
+          const std::int64_t d2 = Sq(x - kCentre) + Sq(y - kCentre);
+          if (d2 > Sq(kRadius)) continue;
+          const Colour c = Sample(x, y, d2);
+          r += c.r;
+          g += c.g;
+          b += c.b;
+          ++inside;
+        }
+      }
+      std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(py) * size + px) * 4];
+      if (inside > 0) {
+        out[0] = static_cast<std::uint8_t>(r / inside >> 8);
+        out[1] = static_cast<std::uint8_t>(g / inside >> 8);
+        out[2] = static_cast<std::uint8_t>(b / inside >> 8);
+      }
+      out[3] = static_cast<std::uint8_t>((inside * 255 + grid * grid / 2) / (grid * grid));
+    }
+  }
+  return image;
+}
+
 }  // namespace sorane::art

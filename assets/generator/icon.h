@@ -2,6 +2,7 @@
 // The player's icon: one 32 x 32 image in 16 colours of our own, with a transparency mask.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "assets/generator/bytes.h"
 #include "assets/generator/canvas.h"
@@ -21,5 +22,13 @@ IconImage PaintIcon();
 
 // An .ico file with the one 4-bit image and its AND mask.
 Bytes EncodeIcon(const IconImage& image);
+
+// The same design in full colour at any size, for the icon Explorer shows for the
+// executable: 8-bit channels, and an alpha from how much of each pixel the round sky covers.
+struct RgbaImage {
+  int size;
+  std::vector<std::uint8_t> rgba;  // row by row from the top, 4 bytes a pixel
+};
+RgbaImage PaintIconRgba(int size);
 
 }  // namespace sorane::art

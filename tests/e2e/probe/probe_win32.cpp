@@ -136,12 +136,98 @@ int FakeShell(double seconds) {
   return 0;
 }
 
+// The version resource of a file as Explorer's Properties read it: the fixed numbers, the
+// language and code page of the first string table, and its strings.
+int PrintVersion(const wchar_t* file) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+  if (size == 0) {
+    std::printf("no version resource\n");
+    return 1;
+  }
+  std::vector<char> data(size);
+  if (!GetFileVersionInfoW(file, 0, size, data.data())) return 1;
+  void* value = nullptr;
+  UINT length = 0;
+  if (VerQueryValueW(data.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+    std::printf("fixed file=%u.%u.%u.%u product=%u.%u.%u.%u\n",
+                HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+                HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS),
+                HIWORD(fixed->dwProductVersionMS), LOWORD(fixed->dwProductVersionMS),
+                HIWORD(fixed->dwProductVersionLS), LOWORD(fixed->dwProductVersionLS));
+  }
+  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &value, &length) || length < 4) {
+    std::printf("no translation\n");
+    return 1;
+  }
+  const WORD* translation = static_cast<const WORD*>(value);
+  wchar_t block[64];
+  wsprintfW(block, L"\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
+  std::printf("translation=%04x %04x\n", translation[0], translation[1]);
+  for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription",
+                              L"OriginalFilename", L"InternalName", L"LegalCopyright", L"CompanyName"}) {
+    const std::wstring query = std::wstring(block) + name;
+    if (VerQueryValueW(data.data(), query.c_str(), &value, &length) && length > 0) {
+      std::printf("%s=%s\n", Utf8(name).c_str(), Utf8(static_cast<const wchar_t*>(value)).c_str());
+    }
+  }
+  return 0;
+}
+
+struct IconGroupEntry {
+  BYTE width, height, colours, reserved;
+  WORD planes, bits;
+  DWORD bytes;
+  WORD id;
+};
+
+BOOL CALLBACK PrintIconGroup(HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR) {
+  HRSRC found = FindResourceW(module, name, RT_GROUP_ICON);
+  const auto* group = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+  if (!group) return TRUE;
+  const WORD count = *reinterpret_cast<const WORD*>(group + 4);
+  if (IS_INTRESOURCE(name)) {
+    std::printf("icon group=%u images=", static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(name)));
+  } else {
+    std::printf("icon group=%s images=", Utf8(name).c_str());
+  }
+  for (WORD i = 0; i < count; ++i) {
+    IconGroupEntry entry;
+    std::memcpy(&entry, group + 6 + i * 14, 14);
+    std::printf("%s%dx%d@%u", i ? "," : "", entry.width ? entry.width : 256,
+                entry.height ? entry.height : 256, entry.bits);
+  }
+  std::printf("\n");
+  return TRUE;
+}
+
+// The application manifest the loader reads (resource 1 of type 24) and the icon groups in
+// the order Explorer looks at them: the first is the file's icon.
+int PrintResources(const wchar_t* file) {
+  HMODULE module = LoadLibraryExW(file, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) {
+    std::printf("cannot load\n");
+    return 1;
+  }
+  if (HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
+    const DWORD size = SizeofResource(module, manifest);
+    const char* text = static_cast<const char*>(LockResource(LoadResource(module, manifest)));
+    std::printf("manifest bytes=%lu\n%.*s\n", size, static_cast<int>(size), text);
+  } else {
+    std::printf("no manifest\n");
+  }
+  EnumResourceNamesW(module, RT_GROUP_ICON, &PrintIconGroup, 0);
+  FreeLibrary(module);
+  return 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: sorane_probe windows | window NAME | children NAME | list NAME ID |\n"
                "       send NAME MSG WPARAM LPARAM | post NAME MSG WPARAM LPARAM | click NAME ID |\n"
                "       state NAME | checkbox NAME ID | select NAME ID INDEX... |\n"
-               "       show NAME 0|1 | shell SECONDS\n");
+               "       show NAME 0|1 | shell SECONDS | version FILE | resources FILE\n");
   return 2;
 }
 
@@ -155,6 +241,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "shell" && argc >= 3) return FakeShell(std::atof(argv[2]));
+  if (command == "version" && argc >= 3) return PrintVersion(Wide(argv[2]).c_str());
+  if (command == "resources" && argc >= 3) return PrintResources(Wide(argv[2]).c_str());
   if (argc < 3) return Usage();
   HWND target = Find(argv[2]);
   if (!target) {
