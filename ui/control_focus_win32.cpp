@@ -1,0 +1,45 @@
+#include "ui/control_focus.h"
+
+namespace sorane {
+namespace {
+
+bool CanTakeFocus(HWND window, HWND control) {
+  return control && IsChild(window, control) && IsWindowVisible(control) &&
+         IsWindowEnabled(control);
+}
+
+// GetNextDlgTabItem finds nothing backwards from no control; the last one is the one
+// before the first.
+HWND FirstTabStop(HWND window) { return GetNextDlgTabItem(window, nullptr, FALSE); }
+
+}  // namespace
+
+bool TabToNextControl(HWND window, bool backwards) {
+  HWND focus = GetFocus();
+  HWND from = focus && IsChild(window, focus) ? focus : nullptr;
+  HWND next = nullptr;
+  if (from) {
+    next = GetNextDlgTabItem(window, from, backwards);
+  } else {
+    next = FirstTabStop(window);
+    if (next && backwards) next = GetNextDlgTabItem(window, next, TRUE);
+  }
+  if (!next) return false;
+  // The keyboard is in use: focus rectangles are shown from now on, as a dialog box does
+  // when Tab is pressed in it.
+  SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  SetFocus(next);
+  return true;
+}
+
+void ControlFocus::Deactivated(HWND window) {
+  HWND focus = GetFocus();
+  if (focus && IsChild(window, focus)) last_ = focus;
+}
+
+void ControlFocus::HandOn(HWND window) const {
+  HWND control = CanTakeFocus(window, last_) ? last_ : FirstTabStop(window);
+  if (control) SetFocus(control);
+}
+
+}  // namespace sorane
