@@ -8,9 +8,17 @@ bool CanTakeFocus(HWND window, HWND control) {
          IsWindowEnabled(control);
 }
 
-// GetNextDlgTabItem finds nothing backwards from no control; the last one is the one
-// before the first.
-HWND FirstTabStop(HWND window) { return GetNextDlgTabItem(window, nullptr, FALSE); }
+// The front-most child that takes the focus by Tab: shown, enabled, with WS_TABSTOP. Found
+// here rather than by GetNextDlgTabItem from no control, which finds nothing backwards.
+HWND FirstTabStop(HWND window) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const LONG style = GetWindowLongW(child, GWL_STYLE);
+    if ((style & (WS_TABSTOP | WS_VISIBLE | WS_DISABLED)) == (WS_TABSTOP | WS_VISIBLE)) {
+      return child;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -21,6 +29,8 @@ bool TabToNextControl(HWND window, bool backwards) {
   if (from) {
     next = GetNextDlgTabItem(window, from, backwards);
   } else {
+    // From the window itself: Tab goes to the first control, Shift+Tab to the last, the
+    // one before the first.
     next = FirstTabStop(window);
     if (next && backwards) next = GetNextDlgTabItem(window, next, TRUE);
   }
