@@ -15,7 +15,9 @@ check "the player starts with its three windows" app_start
 check "all three shown" wine_env_wait 5 visible_forms_are "form1 form2 form3"
 
 # focused   "WINDOW ID" of the control with the keyboard focus, the window by its class
-focused() { probe focus form1 | sed -n 's/^focus root=SoraneForm\([0-9]\) id=\([0-9]*\) .*/form\1 \2/p'; }
+focused() {
+  probe focus form1 | sed -n 's/^focus root=SoraneForm\([0-9]\) id=\([0-9]*\) .*/form\1 \2/p'
+}
 focus_is() { [ "$(focused)" = "$1 $2" ]; }
 # tab_walk FORM KEY COUNT   presses KEY in FORM COUNT times; the focused control's id after each
 tab_walk() {
@@ -23,7 +25,10 @@ tab_walk() {
   for i in $(seq 1 "$3"); do keys_in "$1" "$2"; out="$out $(focused | cut -d' ' -f2)"; done
   echo "${out# }"
 }
-selected() { probe list form2 301 | sed -n 's/^item \([0-9]*\) selected=1 .*/\1/p' | tr '\n' ' ' | sed 's/ $//'; }
+# selected   the indexes of the selected entries of the playlist
+selected() {
+  probe list form2 301 | sed -n 's/^item \([0-9]*\) selected=1 .*/\1/p' | tr '\n' ' ' | sed 's/ $//'
+}
 names() { list_names form2 301 | tr '\n' ' ' | sed 's/ $//'; }
 names_are() { [ "$(names)" = "$1" ]; }
 title_is() { [ "$(title_text)" = "$1" ]; }
@@ -32,7 +37,8 @@ elapsed_runs() { [ "$(elapsed_text)" != "00:00" ]; }
 #   edge has on screen: the dotted focus rectangle runs there, the white face elsewhere
 focus_dots() {
   local l t r b shot="$E2E_WORK/focus.png"
-  read -r l t r b <<<"$(probe children form1 | sed -n "s/^child id=$1 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p")"
+  read -r l t r b <<<"$(probe children form1 |
+    sed -n "s/^child id=$1 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p")"
   wine_env_screenshot "$shot" || return 1
   convert "$shot" -crop "$((r - l - 8))x1+$((l + 4))+$((t + 3))" +repage -colorspace gray \
     -threshold 50% txt:- | grep -c 'gray(0)\|#000000'
@@ -51,7 +57,8 @@ check "the main window is activated" focus_form form1
 check "it gives the focus to its first button, Option" focus_is form1 107
 check_eq "Tab steps through the buttons in the order they were made, round to the first" \
   "106 105 104 103 102 101 107" "$(tab_walk form1 Tab 7)"
-check_eq "Shift+Tab steps back the same way" "101 102 103 104 105 106 107" "$(tab_walk form1 shift+Tab 7)"
+check_eq "Shift+Tab steps back the same way" \
+  "101 102 103 104 105 106 107" "$(tab_walk form1 shift+Tab 7)"
 check "Tab ran no command: no dialog opened" boxes_are 0
 check_eq "and no window was hidden" "form1 form2 form3" "$(visible_forms)"
 
@@ -83,7 +90,8 @@ keys_in form1 space
 check "pressed again, it shows it" wine_env_wait 3 visible_forms_are "form1 form2 form3"
 
 e2e_log "playlist window"
-check "shown, the playlist window is active with the focus in its list" wine_env_wait 3 focus_is form2 301
+check "shown, the playlist window is active with the focus in its list" \
+  wine_env_wait 3 focus_is form2 301
 keys_in form2 Down
 check_eq "Down selects the next entry" 1 "$(selected)"
 keys_in form2 Down
@@ -93,7 +101,8 @@ check_eq "Up goes back" 1 "$(selected)"
 check_eq "Tab and Shift+Tab keep the focus on the list, its only control" "301 301" \
   "$(tab_walk form2 Tab 1) $(tab_walk form2 shift+Tab 1)"
 keys_in form2 Delete
-check "Delete with the focus in the list removes the selected entry" wine_env_wait 3 names_are "a1 a3 a4"
+check "Delete with the focus in the list removes the selected entry" \
+  wine_env_wait 3 names_are "a1 a3 a4"
 focus_form form1
 check "activated again, the main window gives the focus back to PL" focus_is form1 106
 focus_form form2

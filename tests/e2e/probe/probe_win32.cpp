@@ -182,9 +182,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     HWND focus = info.hwndFocus;
-    std::printf("focus root=%s id=%d class=%s text=%s\n", ClassOf(GetAncestor(focus, GA_ROOT)).c_str(),
-                GetParent(focus) ? GetDlgCtrlID(focus) : 0, ClassOf(focus).c_str(),
-                TextOf(focus).c_str());
+    std::printf("focus root=%s id=%d class=%s text=%s\n",
+                ClassOf(GetAncestor(focus, GA_ROOT)).c_str(), GetParent(focus) ? GetDlgCtrlID(focus) : 0,
+                ClassOf(focus).c_str(), TextOf(focus).c_str());
     return 0;
   }
   if (command == "checkbox" && argc >= 4) {
