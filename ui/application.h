@@ -76,6 +76,8 @@ class Application final : private PlayerView, private SettingsWindows, private T
  private:
   bool Form_Load();
   void PreviewKey(const MSG& message);
+  // Tab and Shift+Tab in one of the three windows: true when the focus was moved.
+  bool TabKey(const MSG& message);
   bool IsPlayerWindow(HWND hwnd) const;
   // The "PL" and "Option" switches: show the window docked and set its flag, or hide it.
   void SwitchAttached(AttachedWindow& form, std::int16_t& flag);

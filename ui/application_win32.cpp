@@ -3,6 +3,7 @@
 #include "core/app_paths.h"
 #include "playlist/add_tracks_win32.h"
 #include "playlist/list_files_win32.h"
+#include "ui/control_focus.h"
 #include "ui/input/hotkey_poll.h"
 #include "ui/input/key_dispatch.h"
 #include "ui/single_instance.h"
@@ -43,6 +44,7 @@ int Application::Run() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) PreviewKey(message);
+    if (TabKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -127,6 +129,16 @@ void Application::PreviewKey(const MSG& message) {
   if (auto command = DispatchKey(static_cast<std::int16_t>(message.wParam), ShiftState())) {
     RunCommand(*command);
   }
+}
+
+bool Application::TabKey(const MSG& message) {
+  // Tab runs no command of the dispatcher; it only moves the focus, after the window has
+  // seen it. Ctrl+Tab and Alt+Tab are left to the system.
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  HWND window = GetAncestor(message.hwnd, GA_ROOT);
+  if (!IsPlayerWindow(window)) return false;
+  return TabToNextControl(window, GetKeyState(VK_SHIFT) < 0);
 }
 
 void Application::RunCommand(Command command) {

@@ -30,7 +30,7 @@ LRESULT AttachedWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) Dock();
-      return Default(message, wparam, lparam);
+      return PictureWindow::OnMessage(message, wparam, lparam);
     case WM_CLOSE:
       CloseRequested();
       return 0;

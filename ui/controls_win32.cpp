@@ -72,7 +72,9 @@ void DrawWhiteButton(const DRAWITEMSTRUCT& item) {
   HFONT font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
   SelectObjectScope keep(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
   DrawTextW(dc, caption, length, &text_rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  if (item.itemState & ODS_FOCUS) {
+  // As the system's own buttons do: no focus rectangle while the window hides keyboard cues
+  // (until the keyboard is used in it).
+  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
     RECT focus = rc;
     InflateRect(&focus, -3, -3);
     DrawFocusRect(dc, &focus);

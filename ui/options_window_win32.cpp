@@ -89,6 +89,15 @@ LRESULT CALLBACK OptionsWindow::CheckProc(HWND hwnd, UINT message, WPARAM wparam
     window->app_.PopupMainMenu(window->hwnd());
     return 0;
   }
+  if (message == WM_CHAR && (wparam == '+' || wparam == '=' || wparam == '-')) {
+    // The button class ticks a box on + or = and unticks it on -. Taken as a click here, so
+    // that the change handler runs as it does for Space and the mouse.
+    const bool tick = wparam != '-';
+    if (tick != (SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED)) {
+      SendMessageW(hwnd, BM_CLICK, 0, 0);
+    }
+    return 0;
+  }
   if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &OptionsWindow::CheckProc, id);
   return CallNextSubclass(hwnd, message, wparam, lparam);
 }

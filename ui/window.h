@@ -3,6 +3,7 @@
 // that binds the object at WM_NCCREATE and forwards every message to it.
 #include <windows.h>
 
+#include "ui/control_focus.h"
 #include "ui/controls.h"
 
 namespace sorane {
@@ -38,12 +39,16 @@ class Window {
 };
 
 // A borderless window whose background is its picture, and whose background presses are
-// told by button: 1 left, 2 right, 4 middle.
+// told by button: 1 left, 2 right, 4 middle. The window never keeps the keyboard focus
+// itself: it hands it on to one of its controls.
 class PictureWindow : public Window {
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   virtual void Form_MouseDown(int button) = 0;
   PictureSurface surface_;
+
+ private:
+  ControlFocus focus_;
 };
 
 // The button a WM_xBUTTONDOWN message stands for (1 left, 2 right, 4 middle), else 0.

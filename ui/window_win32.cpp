@@ -68,6 +68,14 @@ LRESULT PictureWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MBUTTONDOWN:
       Form_MouseDown(MouseButtonOf(message));
       return 0;
+    case WM_ACTIVATE:
+      // The focus is still on the control while its window is being deactivated.
+      if (LOWORD(wparam) == WA_INACTIVE) focus_.Deactivated(hwnd());
+      // Activated, the system gives the focus to the window itself (WM_SETFOCUS below).
+      return Window::OnMessage(message, wparam, lparam);
+    case WM_SETFOCUS:
+      focus_.HandOn(hwnd());
+      return 0;
     default:
       return Window::OnMessage(message, wparam, lparam);
   }

@@ -226,7 +226,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: sorane_probe windows | window NAME | children NAME | list NAME ID |\n"
                "       send NAME MSG WPARAM LPARAM | post NAME MSG WPARAM LPARAM | click NAME ID |\n"
-               "       state NAME | checkbox NAME ID | select NAME ID INDEX... |\n"
+               "       state NAME | focus NAME | checkbox NAME ID | select NAME ID INDEX... |\n"
                "       show NAME 0|1 | shell SECONDS | version FILE | resources FILE\n");
   return 2;
 }
@@ -258,6 +258,21 @@ int main(int argc, char** argv) {
     std::printf("visible=%d topmost=%d foreground=%d\n", IsWindowVisible(target) ? 1 : 0,
                 (GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0,
                 GetForegroundWindow() == target ? 1 : 0);
+    return 0;
+  }
+  if (command == "focus") {
+    // The window with the keyboard focus in the thread of the named window, as an
+    // accessibility tool finds it: its top-level window (by class), id, class and text.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(target, nullptr), &info) || !info.hwndFocus) {
+      std::printf("focus none\n");
+      return 0;
+    }
+    HWND focus = info.hwndFocus;
+    std::printf("focus root=%s id=%d class=%s text=%s\n",
+                ClassOf(GetAncestor(focus, GA_ROOT)).c_str(), GetParent(focus) ? GetDlgCtrlID(focus) : 0,
+                ClassOf(focus).c_str(), TextOf(focus).c_str());
     return 0;
   }
   if (command == "checkbox" && argc >= 4) {
