@@ -1,6 +1,6 @@
 #include "playlist/add_tracks_win32.h"
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/adders.h"
 
 namespace sorane {

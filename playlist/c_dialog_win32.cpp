@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/dialog_text.h"
 
 namespace sorane {

@@ -1,6 +1,6 @@
 #include "playlist/common_dialog_win32.h"
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/dialog_text.h"
 #include "playlist/list_files_win32.h"
 

@@ -1,11 +1,11 @@
 #include "playlist/drop_target_win32.h"
 
-#include "core/window_subclass.h"
+#include "core/win32/window_subclass.h"
 #include <shlobj.h>
 
 #include <utility>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/adders.h"
 
 namespace sorane {

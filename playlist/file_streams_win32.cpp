@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 
 namespace sorane {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/win32_handles.h"
+#include "core/win32/handles.h"
 #include "playlist/list_file.h"
 
 namespace sorane {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "core/decoder_api.h"
+#include "player/decoder_library.h"
 #include "core/module1.h"
-#include "core/player/library_decoder.h"
-#include "core/player/track_player.h"
+#include "player/library_decoder.h"
+#include "player/track_player.h"
 #include "playlist/common_dialog_win32.h"
 #include "playlist/drop_target_win32.h"
 #include "playlist/file_existence_win32.h"

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "core/app_paths.h"
+#include "core/win32/executable_path.h"
 #include "playlist/add_tracks_win32.h"
 #include "playlist/list_files_win32.h"
 #include "ui/input/hotkey_poll.h"

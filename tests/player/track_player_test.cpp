@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/player/track_player.h"
+#include "player/track_player.h"
 #include "tests/playlist/vector_list_control.h"
 
 namespace sorane {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/common_dialog_win32.h"
 #include "playlist/file_existence_win32.h"
 #include "playlist/list_files_win32.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/adders.h"
 #include "playlist/drop_target_win32.h"
 #include "playlist/file_existence_win32.h"

@@ -1,4 +1,4 @@
-#include "core/player/track_player.h"
+#include "player/track_player.h"
 
 #include "core/time_text.h"
 #include "core/title_rule.h"

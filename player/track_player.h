@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/module1.h"
-#include "core/player/player_ports.h"
+#include "player/player_ports.h"
 #include "core/sequencing.h"
 #include "playlist/existence.h"
 #include "playlist/playlist.h"

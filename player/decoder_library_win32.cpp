@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "core/decoder_api.h"
+#include "player/decoder_library.h"
 
 namespace sorane {
 namespace {
@@ -56,7 +56,7 @@ DecoderLibrary::~DecoderLibrary() {
 }
 
 std::int32_t DecoderLibrary::vbmp3_init() { return init_ ? init_() : 0; }
-std::int32_t DecoderLibrary::vbmp3_open(const char* ansi_path, TrackInfo* info) {
+std::int32_t DecoderLibrary::vbmp3_open(const char* ansi_path, vbmp3::TrackRecord* info) {
   return open_ ? open_(ansi_path, info) : 0;
 }
 std::int32_t DecoderLibrary::vbmp3_play() { return play_ ? play_() : 0; }
