@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "decoder/handles_win32.h"
+
 namespace vbmp3 {
 namespace {
 
@@ -21,20 +23,18 @@ class WaveOut final : public PcmOutput {
     waveOutReset(device_);
     for (auto& b : blocks_) waveOutUnprepareHeader(device_, &b.header, sizeof b.header);
     waveOutClose(device_);
-    CloseHandle(event_);
   }
 
   static std::unique_ptr<WaveOut> Open(const WAVEFORMATEX& format) {
-    HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    if (event == nullptr) return nullptr;
+    KernelHandle event(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    if (!event) return nullptr;
     HWAVEOUT device = nullptr;
     WAVEFORMATEX f = format;
-    if (waveOutOpen(&device, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(event), 0, CALLBACK_EVENT) !=
-        MMSYSERR_NOERROR) {
-      CloseHandle(event);
+    if (waveOutOpen(&device, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(event.get()), 0,
+                    CALLBACK_EVENT) != MMSYSERR_NOERROR) {
       return nullptr;
     }
-    std::unique_ptr<WaveOut> out(new WaveOut(device, event, format));
+    std::unique_ptr<WaveOut> out(new WaveOut(device, std::move(event), format));
     for (auto& b : out->blocks_) {
       b.data.assign(out->blockBytes_, 0);
       b.header.lpData = reinterpret_cast<LPSTR>(b.data.data());
@@ -83,15 +83,15 @@ class WaveOut final : public PcmOutput {
     return true;
   }
 
-  HANDLE event() const override { return event_; }
+  HANDLE event() const override { return event_.get(); }
 
  private:
   struct Block {
     WAVEHDR header{};
     std::vector<std::uint8_t> data;
   };
-  WaveOut(HWAVEOUT device, HANDLE event, const WAVEFORMATEX& format)
-      : device_(device), event_(event), format_(format), blockBytes_(BlockBytesFor(format)) {}
+  WaveOut(HWAVEOUT device, KernelHandle event, const WAVEFORMATEX& format)
+      : device_(device), event_(std::move(event)), format_(format), blockBytes_(BlockBytesFor(format)) {}
 
   static bool Done(const Block& b) {
     return (*static_cast<const volatile DWORD*>(&b.header.dwFlags) & WHDR_DONE) != 0;
@@ -109,7 +109,7 @@ class WaveOut final : public PcmOutput {
   }
 
   HWAVEOUT device_;
-  HANDLE event_;
+  KernelHandle event_;  // closed after the device, which signals it
   WAVEFORMATEX format_;
   std::size_t blockBytes_;
   Block blocks_[kBlocks];

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "decoder/handles_win32.h"
 #include "decoder/mp3_stream.h"
 #include "decoder/vbmp3.h"
 #include "decoder/win32.h"
@@ -35,7 +36,7 @@ class Player {
   std::string path_;
   std::optional<StreamInfo> info_;
   Session* session_ = nullptr;
-  HANDLE thread_ = nullptr;
+  KernelHandle thread_;
 };
 
 // Filling the record from what the reading found; texts through the ANSI code page.
