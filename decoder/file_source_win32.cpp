@@ -12,14 +12,14 @@ KernelHandle OpenForReading(const char* path) {
 
 }  // namespace
 
-std::unique_ptr<FileSource> FileSource::Open(const char* ansiPath) {
-  if (ansiPath == nullptr || *ansiPath == '\0') return nullptr;
+std::unique_ptr<FileSource> FileSource::Open(const char* ansi_path) {
+  if (ansi_path == nullptr || *ansi_path == '\0') return nullptr;
   LARGE_INTEGER size;
   {
-    const KernelHandle file = OpenForReading(ansiPath);
+    const KernelHandle file = OpenForReading(ansi_path);
     if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return nullptr;
   }
-  return std::unique_ptr<FileSource>(new FileSource(ansiPath, static_cast<std::uint64_t>(size.QuadPart)));
+  return std::unique_ptr<FileSource>(new FileSource(ansi_path, static_cast<std::uint64_t>(size.QuadPart)));
 }
 
 std::size_t FileSource::ReadAt(std::uint64_t offset, void* dst, std::size_t n) {

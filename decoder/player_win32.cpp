@@ -67,23 +67,23 @@ struct Player::Session {
 void FillRecord(const StreamInfo& info, TrackRecord* record) {
   FillText(record->title, sizeof record->title, info.tags.title);
   FillText(record->artist, sizeof record->artist, info.tags.artist);
-  record->bitrateKbps = info.averageKbps;
-  record->sampleRate = info.format.sampleRate;
+  record->bitrate_kbps = info.average_kbps;
+  record->sample_rate = info.format.sample_rate;
   record->channels = info.format.channels;
-  record->totalSeconds = info.totalSeconds();
+  record->total_seconds = info.total_seconds();
 }
 
 Player::~Player() { Close(); }
 
-bool Player::Open(const char* ansiPath, TrackRecord* record) {
+bool Player::Open(const char* ansi_path, TrackRecord* record) {
   Stop();
   Close();
-  auto file = FileSource::Open(ansiPath);
+  auto file = FileSource::Open(ansi_path);
   if (!file) return false;
   auto info = ScanStream(*file);
   if (!info || file->Failed() || !AcmDecoder::Supported(info->format)) return false;
   if (record) FillRecord(*info, record);
-  path_ = ansiPath;
+  path_ = ansi_path;
   info_ = std::move(info);
   return true;
 }
@@ -154,9 +154,9 @@ void Player::Session::Run() {
   const WAVEFORMATEX& format = track.format();
   std::unique_ptr<PcmOutput> out = OpenWaveOut(format);
   if (!out) out = OpenSilentClock(format);
-  const std::size_t block = out->blockBytes();
-  std::uint64_t lastPlayed = 0;
-  DWORD lastProgress = GetTickCount(), lastFileCheck = GetTickCount();
+  const std::size_t block = out->block_bytes();
+  std::uint64_t last_played = 0;
+  DWORD last_progress = GetTickCount(), last_file_check = GetTickCount();
 
   for (;;) {
     if (WaitForSingleObject(stop.get(), 0) == WAIT_OBJECT_0) return;
@@ -177,14 +177,14 @@ void Player::Session::Run() {
       return;
     }
     const DWORD now = GetTickCount();
-    if (played != lastPlayed || drained) {
-      lastPlayed = played;
-      lastProgress = now;
-    } else if (now - lastProgress > (played == 0 ? kStartStallMs : kStallMs)) {
+    if (played != last_played || drained) {
+      last_played = played;
+      last_progress = now;
+    } else if (now - last_progress > (played == 0 ? kStartStallMs : kStallMs)) {
       return;  // the device stopped taking sound
     }
-    if (now - lastFileCheck >= kFileCheckMs) {
-      lastFileCheck = now;
+    if (now - last_file_check >= kFileCheckMs) {
+      last_file_check = now;
       if (!file->StillThere()) return;
     }
     // Wait for a block to come back, unless decoding still has to catch up.

@@ -21,7 +21,7 @@ class Player {
 
   // Opens the file at an ANSI path and fills the record; false when it holds no MP3
   // stream the codec can decode.
-  bool Open(const char* ansiPath, TrackRecord* record);
+  bool Open(const char* ansi_path, TrackRecord* record);
   // Plays the open track from its start (again, if it plays already).
   bool Play();
   void Stop();

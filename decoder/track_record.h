@@ -9,15 +9,15 @@ namespace vbmp3 {
 struct TrackRecord {
   char title[128];            // ANSI code page, NUL-padded, always NUL-terminated
   char artist[128];           // likewise
-  std::int32_t bitrateKbps;   // average over the file
-  std::int32_t sampleRate;    // Hz
+  std::int32_t bitrate_kbps;   // average over the file
+  std::int32_t sample_rate;    // Hz
   std::int32_t channels;      // 1 or 2
-  std::int32_t totalSeconds;  // playing time, whole seconds rounded down
+  std::int32_t total_seconds;  // playing time, whole seconds rounded down
 };
 static_assert(sizeof(TrackRecord) == 272);
 static_assert(offsetof(TrackRecord, artist) == 128);
-static_assert(offsetof(TrackRecord, bitrateKbps) == 256);
-static_assert(offsetof(TrackRecord, totalSeconds) == 268);
+static_assert(offsetof(TrackRecord, bitrate_kbps) == 256);
+static_assert(offsetof(TrackRecord, total_seconds) == 268);
 
 // vbmp3_getState results.
 inline constexpr std::int32_t kStateIdle = 0;

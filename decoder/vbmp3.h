@@ -7,7 +7,7 @@
 #ifdef _WIN32
 #define VBMP3_API extern "C" std::int32_t __stdcall
 VBMP3_API vbmp3_init();
-VBMP3_API vbmp3_open(const char* ansiPath, vbmp3::TrackRecord* info);
+VBMP3_API vbmp3_open(const char* ansi_path, vbmp3::TrackRecord* info);
 VBMP3_API vbmp3_play();
 VBMP3_API vbmp3_stop();
 VBMP3_API vbmp3_close();

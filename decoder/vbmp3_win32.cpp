@@ -39,10 +39,10 @@ std::int32_t __stdcall vbmp3_init() {
   });
 }
 
-std::int32_t __stdcall vbmp3_open(const char* ansiPath, vbmp3::TrackRecord* info) {
+std::int32_t __stdcall vbmp3_open(const char* ansi_path, vbmp3::TrackRecord* info) {
   return sorane::GuardedEntry<std::int32_t>(0, [&] {
     Locked lock;
-    return GetPlayer().Open(ansiPath, info) ? 1 : 0;
+    return GetPlayer().Open(ansi_path, info) ? 1 : 0;
   });
 }
 

@@ -30,7 +30,7 @@ class DecoderLibrary {
   void* module_ = nullptr;
   NoArgs init_ = nullptr, play_ = nullptr, stop_ = nullptr, close_ = nullptr, free_ = nullptr;
   OpenFn open_ = nullptr;
-  StateFn getState_ = nullptr;
+  StateFn get_state_ = nullptr;
 };
 
 }  // namespace sorane

@@ -15,7 +15,7 @@ bool LibraryDecoder::Open(const std::u16string& path, Opened& info) {
   if ((result & 0xFFFF) == 0) return false;
   // The field is NUL-padded; converting all of it keeps the NULs, which the title rule cuts.
   info.title = FromAnsi(std::string_view(record.title, sizeof(record.title)));
-  info.total_seconds = record.totalSeconds;
+  info.total_seconds = record.total_seconds;
   return true;
 }
 

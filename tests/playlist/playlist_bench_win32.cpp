@@ -69,7 +69,7 @@ std::vector<std::u16string> MakeTracks(const std::u16string& folder) {
 
 // The floor: the same file read the same way and every path tested, nothing kept.
 int Floor(const std::u16string& list) {
-  FileSource source(list);
+  FileReader source(list);
   LineReader reader(source);
   std::string line;
   int existing = 0;
