@@ -10,6 +10,10 @@ constexpr std::size_t kSourceBytes = 8 * kMaxFrameBytes;
 constexpr std::size_t kDestBytes = 4 * 1152 * 2 * 2;
 // Calls per frame before a codec that keeps producing counts as stuck.
 constexpr int kMaxCallsPerFrame = 64;
+// The decoder delay in samples that MPEG Layer-3 format records carry by convention
+// (MPEGLAYER3WAVEFORMAT.nCodecDelay); the trimming of the stream's start is done by the
+// reading, from the encoder's own header, not by the codec.
+constexpr WORD kLayer3CodecDelay = 1393;
 
 struct Formats {
   MPEGLAYER3WAVEFORMAT mp3{};
@@ -29,7 +33,7 @@ Formats MakeFormats(const FrameHeader& f) {
   x.mp3.fdwFlags = MPEGLAYER3_FLAG_PADDING_OFF;
   x.mp3.nBlockSize = static_cast<WORD>(f.frame_bytes - (f.padding ? 1 : 0));
   x.mp3.nFramesPerBlock = 1;
-  x.mp3.nCodecDelay = 1393;
+  x.mp3.nCodecDelay = kLayer3CodecDelay;
   x.pcm.wFormatTag = WAVE_FORMAT_PCM;
   x.pcm.nChannels = static_cast<WORD>(f.channels);
   x.pcm.nSamplesPerSec = static_cast<DWORD>(f.sample_rate);
