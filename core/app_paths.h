@@ -10,7 +10,4 @@ namespace sorane {
 // "\", the file name without its extension, then `extension` (".ini", ".lst").
 std::u16string SiblingPath(std::u16string_view exe_path, std::u16string_view extension);
 
-// The full path of the running executable (Windows only).
-std::u16string ExecutablePath();
-
 }  // namespace sorane

@@ -8,15 +8,15 @@ float RandomGenerator::Next() {
   return static_cast<float>(state_) / 16777216.0f;
 }
 
-void StepForward(Module1& module, std::int16_t count) {
+void StepForward(RunState& module, std::int16_t count) {
   // In 32 bits, so that an index of 32767 wraps to 0 instead of overflowing.
-  const std::int32_t next = std::int32_t{module.CurrentIndex} + 1;
-  module.CurrentIndex = next >= count ? 0 : static_cast<std::int16_t>(next);
+  const std::int32_t next = std::int32_t{module.current_index} + 1;
+  module.current_index = next >= count ? 0 : static_cast<std::int16_t>(next);
 }
 
-void StepBack(Module1& module, std::int16_t count) {
-  const std::int32_t previous = std::int32_t{module.CurrentIndex} - 1;
-  module.CurrentIndex = static_cast<std::int16_t>(previous < 0 ? count - 1 : previous);
+void StepBack(RunState& module, std::int16_t count) {
+  const std::int32_t previous = std::int32_t{module.current_index} - 1;
+  module.current_index = static_cast<std::int16_t>(previous < 0 ? count - 1 : previous);
 }
 
 std::int16_t RandomIndex(std::int16_t count, float r) {
@@ -30,8 +30,8 @@ std::int16_t RandomIndex(std::int16_t count, float r) {
   return static_cast<std::int16_t>(product);
 }
 
-void PickRandom(Module1& module, std::int16_t count, RandomGenerator& random) {
-  module.CurrentIndex = RandomIndex(count, random.Next());
+void PickRandom(RunState& module, std::int16_t count, RandomGenerator& random) {
+  module.current_index = RandomIndex(count, random.Next());
 }
 
 MonitorAction DecideMonitorTick(const MonitorTick& tick, RandomGenerator& random) {
@@ -41,16 +41,16 @@ MonitorAction DecideMonitorTick(const MonitorTick& tick, RandomGenerator& random
     action.show_elapsed = true;
     return action;
   }
-  if (tick.decoder_state != 0 || tick.play_state != kPlay) return action;
+  if (tick.decoder_state != 0 || tick.play_state != PlayState::kPlaying) return action;
 
-  Module1 next;
-  next.CurrentIndex = tick.current_index;
+  RunState next;
+  next.current_index = tick.current_index;
   if (tick.repeat_check == 0) {
     StepForward(next, tick.count);
     if (tick.random_check == 1) PickRandom(next, tick.count, random);
   }
   action.play = true;
-  action.index = next.CurrentIndex;
+  action.index = next.current_index;
   return action;
 }
 

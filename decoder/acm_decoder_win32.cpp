@@ -10,6 +10,10 @@ constexpr std::size_t kSourceBytes = 8 * kMaxFrameBytes;
 constexpr std::size_t kDestBytes = 4 * 1152 * 2 * 2;
 // Calls per frame before a codec that keeps producing counts as stuck.
 constexpr int kMaxCallsPerFrame = 64;
+// The decoder delay in samples that MPEG Layer-3 format records carry by convention
+// (MPEGLAYER3WAVEFORMAT.nCodecDelay); the trimming of the stream's start is done by the
+// reading, from the encoder's own header, not by the codec.
+constexpr WORD kLayer3CodecDelay = 1393;
 
 struct Formats {
   MPEGLAYER3WAVEFORMAT mp3{};
@@ -20,19 +24,19 @@ Formats MakeFormats(const FrameHeader& f) {
   Formats x;
   x.mp3.wfx.wFormatTag = WAVE_FORMAT_MPEGLAYER3;
   x.mp3.wfx.nChannels = static_cast<WORD>(f.channels);
-  x.mp3.wfx.nSamplesPerSec = static_cast<DWORD>(f.sampleRate);
-  x.mp3.wfx.nAvgBytesPerSec = static_cast<DWORD>(f.bitrateKbps * 1000 / 8);
+  x.mp3.wfx.nSamplesPerSec = static_cast<DWORD>(f.sample_rate);
+  x.mp3.wfx.nAvgBytesPerSec = static_cast<DWORD>(f.bitrate_kbps * 1000 / 8);
   x.mp3.wfx.nBlockAlign = 1;
   x.mp3.wfx.wBitsPerSample = 0;
   x.mp3.wfx.cbSize = MPEGLAYER3_WFX_EXTRA_BYTES;
   x.mp3.wID = MPEGLAYER3_ID_MPEG;
   x.mp3.fdwFlags = MPEGLAYER3_FLAG_PADDING_OFF;
-  x.mp3.nBlockSize = static_cast<WORD>(f.frameBytes - (f.padding ? 1 : 0));
+  x.mp3.nBlockSize = static_cast<WORD>(f.frame_bytes - (f.padding ? 1 : 0));
   x.mp3.nFramesPerBlock = 1;
-  x.mp3.nCodecDelay = 1393;
+  x.mp3.nCodecDelay = kLayer3CodecDelay;
   x.pcm.wFormatTag = WAVE_FORMAT_PCM;
   x.pcm.nChannels = static_cast<WORD>(f.channels);
-  x.pcm.nSamplesPerSec = static_cast<DWORD>(f.sampleRate);
+  x.pcm.nSamplesPerSec = static_cast<DWORD>(f.sample_rate);
   x.pcm.wBitsPerSample = 16;
   x.pcm.nBlockAlign = static_cast<WORD>(f.channels * 2);
   x.pcm.nAvgBytesPerSec = x.pcm.nSamplesPerSec * x.pcm.nBlockAlign;

@@ -27,7 +27,7 @@ class AcmDecoder {
   // At the end of the stream: whatever the codec still holds.
   bool Flush(std::vector<std::uint8_t>* pcm);
 
-  const WAVEFORMATEX& pcmFormat() const { return pcm_; }
+  const WAVEFORMATEX& pcm_format() const { return pcm_; }
 
  private:
   bool Convert(DWORD flags, std::vector<std::uint8_t>* pcm);

@@ -45,8 +45,8 @@ class WindowReader {
   ByteSource& source_;
   std::uint64_t end_;
   std::vector<std::uint8_t> window_;
-  std::uint64_t windowStart_ = 0;
-  std::size_t windowBytes_ = 0;
+  std::uint64_t window_start_ = 0;
+  std::size_t window_bytes_ = 0;
 };
 
 }  // namespace vbmp3

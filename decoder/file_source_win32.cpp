@@ -1,42 +1,43 @@
 #include "decoder/file_source_win32.h"
 
+#include "decoder/handles_win32.h"
+
 namespace vbmp3 {
 namespace {
 
-HANDLE OpenForReading(const char* path) {
-  return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+KernelHandle OpenForReading(const char* path) {
+  return KernelHandle(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
 }
 
 }  // namespace
 
-std::unique_ptr<FileSource> FileSource::Open(const char* ansiPath) {
-  if (ansiPath == nullptr || *ansiPath == '\0') return nullptr;
-  HANDLE file = OpenForReading(ansiPath);
-  if (file == INVALID_HANDLE_VALUE) return nullptr;
+std::unique_ptr<FileSource> FileSource::Open(const char* ansi_path) {
+  if (ansi_path == nullptr || *ansi_path == '\0') return nullptr;
   LARGE_INTEGER size;
-  const bool ok = GetFileSizeEx(file, &size) && size.QuadPart >= 0;
-  CloseHandle(file);
-  if (!ok) return nullptr;
-  return std::unique_ptr<FileSource>(new FileSource(ansiPath, static_cast<std::uint64_t>(size.QuadPart)));
+  {
+    const KernelHandle file = OpenForReading(ansi_path);
+    if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return nullptr;
+  }
+  return std::unique_ptr<FileSource>(new FileSource(ansi_path, static_cast<std::uint64_t>(size.QuadPart)));
 }
 
 std::size_t FileSource::ReadAt(std::uint64_t offset, void* dst, std::size_t n) {
   if (failed_ || offset >= size_ || n == 0) return 0;
-  HANDLE file = OpenForReading(path_.c_str());
-  if (file == INVALID_HANDLE_VALUE) {
+  const KernelHandle file = OpenForReading(path_.c_str());
+  if (!file) {
     failed_ = true;  // deleted, renamed, or its volume gone
     return 0;
   }
   LARGE_INTEGER at;
   at.QuadPart = static_cast<LONGLONG>(offset);
   std::size_t total = 0;
-  if (!SetFilePointerEx(file, at, nullptr, FILE_BEGIN)) {
+  if (!SetFilePointerEx(file.get(), at, nullptr, FILE_BEGIN)) {
     failed_ = true;
   } else {
     while (total < n) {
       DWORD got = 0;
-      if (!ReadFile(file, static_cast<char*>(dst) + total, static_cast<DWORD>(n - total), &got, nullptr)) {
+      if (!ReadFile(file.get(), static_cast<char*>(dst) + total, static_cast<DWORD>(n - total), &got, nullptr)) {
         failed_ = true;
         break;
       }
@@ -44,7 +45,6 @@ std::size_t FileSource::ReadAt(std::uint64_t offset, void* dst, std::size_t n) {
       total += got;
     }
   }
-  CloseHandle(file);
   return total;
 }
 

@@ -11,7 +11,7 @@ namespace vbmp3 {
 // be deleted or renamed while it plays, and its loss is noticed at the next read.
 class FileSource final : public ByteSource {
  public:
-  static std::unique_ptr<FileSource> Open(const char* ansiPath);
+  static std::unique_ptr<FileSource> Open(const char* ansi_path);
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;
 

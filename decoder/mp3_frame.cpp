@@ -24,41 +24,41 @@ std::uint32_t Be32(const std::uint8_t* p) {
 
 std::optional<FrameHeader> ParseFrameHeader(const std::uint8_t* p) {
   if (p[0] != 0xFF || (p[1] & 0xE0) != 0xE0) return std::nullopt;
-  const int versionBits = (p[1] >> 3) & 3;  // 0 MPEG-2.5, 1 reserved, 2 MPEG-2, 3 MPEG-1
-  const int layerBits = (p[1] >> 1) & 3;    // 1 is Layer III
-  const int bitrateIndex = p[2] >> 4;
-  const int rateIndex = (p[2] >> 2) & 3;
+  const int version_bits = (p[1] >> 3) & 3;  // 0 MPEG-2.5, 1 reserved, 2 MPEG-2, 3 MPEG-1
+  const int layer_bits = (p[1] >> 1) & 3;    // 1 is Layer III
+  const int bitrate_index = p[2] >> 4;
+  const int rate_index = (p[2] >> 2) & 3;
   const int emphasis = p[3] & 3;
-  if (versionBits == 1 || layerBits != 1 || rateIndex == 3 || emphasis == 2) return std::nullopt;
+  if (version_bits == 1 || layer_bits != 1 || rate_index == 3 || emphasis == 2) return std::nullopt;
   FrameHeader h;
-  h.version = versionBits == 3 ? MpegVersion::kMpeg1
-              : versionBits == 2 ? MpegVersion::kMpeg2
+  h.version = version_bits == 3 ? MpegVersion::kMpeg1
+              : version_bits == 2 ? MpegVersion::kMpeg2
                                  : MpegVersion::kMpeg25;
   const bool mpeg1 = h.version == MpegVersion::kMpeg1;
-  h.bitrateKbps = kBitrates[mpeg1 ? 0 : 1][bitrateIndex];
-  if (h.bitrateKbps == 0) return std::nullopt;
-  h.sampleRate = kSampleRates[static_cast<int>(h.version)][rateIndex];
+  h.bitrate_kbps = kBitrates[mpeg1 ? 0 : 1][bitrate_index];
+  if (h.bitrate_kbps == 0) return std::nullopt;
+  h.sample_rate = kSampleRates[static_cast<int>(h.version)][rate_index];
   h.crc = (p[1] & 1) == 0;
   h.padding = (p[2] >> 1) & 1;
-  h.channelMode = p[3] >> 6;
-  h.channels = h.channelMode == 3 ? 1 : 2;
-  h.samplesPerFrame = mpeg1 ? 1152 : 576;
-  h.frameBytes = (mpeg1 ? 144 : 72) * h.bitrateKbps * 1000 / h.sampleRate + (h.padding ? 1 : 0);
-  h.sideInfoBytes = mpeg1 ? (h.channels == 1 ? 17 : 32) : (h.channels == 1 ? 9 : 17);
+  h.channel_mode = p[3] >> 6;
+  h.channels = h.channel_mode == 3 ? 1 : 2;
+  h.samples_per_frame = mpeg1 ? 1152 : 576;
+  h.frame_bytes = (mpeg1 ? 144 : 72) * h.bitrate_kbps * 1000 / h.sample_rate + (h.padding ? 1 : 0);
+  h.side_info_bytes = mpeg1 ? (h.channels == 1 ? 17 : 32) : (h.channels == 1 ? 9 : 17);
   return h;
 }
 
 bool SameStream(const FrameHeader& a, const FrameHeader& b) {
-  return a.version == b.version && a.sampleRate == b.sampleRate && a.channels == b.channels;
+  return a.version == b.version && a.sample_rate == b.sample_rate && a.channels == b.channels;
 }
 
 std::optional<VbrHeader> ParseVbrHeader(const std::uint8_t* frame, std::size_t size,
                                         const FrameHeader& header) {
   // Xing/Info sits right after the side information (encoders leave the CRC out of the
   // count, so both places are tried).
-  for (int crcBytes : {0, 2}) {
-    std::size_t at = 4 + static_cast<std::size_t>(header.sideInfoBytes) + crcBytes;
-    if (crcBytes != 0 && !header.crc) break;
+  for (int crc_bytes : {0, 2}) {
+    std::size_t at = 4 + static_cast<std::size_t>(header.side_info_bytes) + crc_bytes;
+    if (crc_bytes != 0 && !header.crc) break;
     if (at + 8 > size) break;
     const bool xing = std::memcmp(frame + at, "Xing", 4) == 0;
     const bool info = std::memcmp(frame + at, "Info", 4) == 0;
@@ -86,9 +86,9 @@ std::optional<VbrHeader> ParseVbrHeader(const std::uint8_t* frame, std::size_t s
       for (const char* name : kEncoders)
         known = known || std::memcmp(lame, name, std::strlen(name)) == 0;
       if (known) {
-        v.hasEncoderDelay = true;
-        v.encoderDelay = (lame[21] << 4) | (lame[22] >> 4);
-        v.encoderPadding = ((lame[22] & 0x0F) << 8) | lame[23];
+        v.has_encoder_delay = true;
+        v.encoder_delay = (lame[21] << 4) | (lame[22] >> 4);
+        v.encoder_padding = ((lame[22] & 0x0F) << 8) | lame[23];
       }
     }
     return v;

@@ -33,9 +33,9 @@ std::uint64_t StripTrailingTags(ByteSource& src, std::uint64_t begin, std::uint6
     }
     if (end - begin >= kId3v2HeaderBytes &&
         src.ReadAt(end - kId3v2HeaderBytes, buf, kId3v2HeaderBytes) == kId3v2HeaderBytes) {
-      if (auto h = ParseId3v2Header(buf, /*footer=*/true); h && h->totalBytes <= end - begin) {
-        ReadId3v2(src, end - h->totalBytes, *h, tags);
-        end -= h->totalBytes;
+      if (auto h = ParseId3v2Header(buf, /*footer=*/true); h && h->total_bytes <= end - begin) {
+        ReadId3v2(src, end - h->total_bytes, *h, tags);
+        end -= h->total_bytes;
         continue;
       }
     }
@@ -47,13 +47,13 @@ std::uint64_t StripTrailingTags(ByteSource& src, std::uint64_t begin, std::uint6
 }  // namespace
 
 bool FrameAgrees(WindowReader& reader, std::uint64_t offset, const FrameHeader& header) {
-  std::uint64_t next = offset + header.frameBytes;
+  std::uint64_t next = offset + header.frame_bytes;
   if (next > reader.end()) return false;
   for (int depth = 0; depth < 2; ++depth) {
     if (next == reader.end()) return true;  // the stream ends right after a whole frame
     auto h = HeaderIn(reader, next);
     if (!h || !SameStream(*h, header)) return false;
-    next += h->frameBytes;
+    next += h->frame_bytes;
     if (next > reader.end()) return true;  // a last frame cut short still agrees
   }
   return true;
@@ -75,19 +75,19 @@ std::optional<StreamInfo> ScanStream(ByteSource& src, ScanError* error) {
     if (src.ReadAt(pos, head, sizeof head) != sizeof head) break;
     auto h = ParseId3v2Header(head);
     if (!h) break;
-    if (h->totalBytes > size - pos) {
+    if (h->total_bytes > size - pos) {
       *error = ScanError::kTagPastEnd;
       return std::nullopt;
     }
     ReadId3v2(src, pos, *h, &info.tags);
-    pos += h->totalBytes;
+    pos += h->total_bytes;
   }
   const std::uint64_t end = StripTrailingTags(src, pos, size, &info.tags);
 
   WindowReader reader(src, end);
-  const std::uint64_t searchEnd = std::min(end, pos + kMaxLeadingJunk);
+  const std::uint64_t search_end = std::min(end, pos + kMaxLeadingJunk);
   std::optional<FrameHeader> first;
-  for (; pos < searchEnd; ++pos) {
+  for (; pos < search_end; ++pos) {
     const std::uint8_t* p;
     if (reader.PeekAt(pos, 1, &p) < 1) break;
     if (*p != 0xFF) continue;
@@ -100,15 +100,15 @@ std::optional<StreamInfo> ScanStream(ByteSource& src, ScanError* error) {
     return std::nullopt;
   }
   const std::uint8_t* frame;
-  if (reader.PeekAt(pos, first->frameBytes, &frame) == static_cast<std::size_t>(first->frameBytes))
-    info.vbr = ParseVbrHeader(frame, first->frameBytes, *first);
-  const std::uint64_t streamBegin = pos;
-  info.audioBegin = info.vbr ? pos + first->frameBytes : pos;
-  info.audioEnd = end;
+  if (reader.PeekAt(pos, first->frame_bytes, &frame) == static_cast<std::size_t>(first->frame_bytes))
+    info.vbr = ParseVbrHeader(frame, first->frame_bytes, *first);
+  const std::uint64_t stream_begin = pos;
+  info.audio_begin = info.vbr ? pos + first->frame_bytes : pos;
+  info.audio_end = end;
   info.format = *first;
   if (info.vbr) {
     // The first audio frame gives the format; the VBR frame only vouches for it.
-    auto audio = HeaderIn(reader, info.audioBegin);
+    auto audio = HeaderIn(reader, info.audio_begin);
     if (audio && SameStream(*audio, *first)) info.format = *audio;
   }
 
@@ -116,8 +116,8 @@ std::optional<StreamInfo> ScanStream(ByteSource& src, ScanError* error) {
   // more frames than the bytes could hold (no Layer III frame is under 24 bytes), is counted.
   constexpr std::uint64_t kMinFrameBytes = 24;
   const bool truncated = info.vbr && info.vbr->bytes != 0 &&
-                         end - streamBegin + kMaxFrameBytes < info.vbr->bytes;
-  const bool implausible = info.vbr && info.vbr->frames > (end - info.audioBegin) / kMinFrameBytes + 1;
+                         end - stream_begin + kMaxFrameBytes < info.vbr->bytes;
+  const bool implausible = info.vbr && info.vbr->frames > (end - info.audio_begin) / kMinFrameBytes + 1;
   if (info.vbr && info.vbr->frames != 0 && !truncated && !implausible) {
     info.frames = info.vbr->frames;
   } else {
@@ -130,26 +130,26 @@ std::optional<StreamInfo> ScanStream(ByteSource& src, ScanError* error) {
     *error = ScanError::kNoFrames;
     return std::nullopt;
   }
-  const std::uint64_t decoded = info.frames * static_cast<std::uint64_t>(info.format.samplesPerFrame);
-  if (info.vbr && info.vbr->hasEncoderDelay) {
-    info.trimStart = info.vbr->encoderDelay + kDecoderDelay;
-    info.trimEnd = std::max(0, info.vbr->encoderPadding - kDecoderDelay);
+  const std::uint64_t decoded = info.frames * static_cast<std::uint64_t>(info.format.samples_per_frame);
+  if (info.vbr && info.vbr->has_encoder_delay) {
+    info.trim_start = info.vbr->encoder_delay + kDecoderDelay;
+    info.trim_end = std::max(0, info.vbr->encoder_padding - kDecoderDelay);
   }
-  const std::uint64_t trims = static_cast<std::uint64_t>(info.trimStart) + static_cast<std::uint64_t>(info.trimEnd);
+  const std::uint64_t trims = static_cast<std::uint64_t>(info.trim_start) + static_cast<std::uint64_t>(info.trim_end);
   if (trims >= decoded) {
-    info.trimStart = info.trimEnd = 0;
+    info.trim_start = info.trim_end = 0;
   }
-  info.totalSamples = decoded - static_cast<std::uint64_t>(info.trimStart) - static_cast<std::uint64_t>(info.trimEnd);
+  info.total_samples = decoded - static_cast<std::uint64_t>(info.trim_start) - static_cast<std::uint64_t>(info.trim_end);
   // Audio bytes over audio time: the VBR frame is neither.
-  const std::uint64_t vbrFrame = info.audioBegin - streamBegin;
-  const std::uint64_t bytes = info.vbr && info.vbr->bytes > vbrFrame && !truncated ? info.vbr->bytes - vbrFrame
-                                                                                 : end - info.audioBegin;
-  info.averageKbps = static_cast<int>((bytes * 8 * static_cast<std::uint64_t>(info.format.sampleRate) / decoded + 500) / 1000);
+  const std::uint64_t vbr_frame = info.audio_begin - stream_begin;
+  const std::uint64_t bytes = info.vbr && info.vbr->bytes > vbr_frame && !truncated ? info.vbr->bytes - vbr_frame
+                                                                                 : end - info.audio_begin;
+  info.average_kbps = static_cast<int>((bytes * 8 * static_cast<std::uint64_t>(info.format.sample_rate) / decoded + 500) / 1000);
   return info;
 }
 
 FrameReader::FrameReader(ByteSource& source, const StreamInfo& info)
-    : FrameReader(source, info.format, info.audioBegin, info.audioEnd) {}
+    : FrameReader(source, info.format, info.audio_begin, info.audio_end) {}
 
 FrameReader::FrameReader(ByteSource& source, const FrameHeader& format, std::uint64_t begin, std::uint64_t end)
     : reader_(source, end), format_(format), pos_(std::min(begin, end)) {}
@@ -158,7 +158,7 @@ std::optional<FrameHeader> FrameReader::HeaderAt(std::uint64_t offset) { return 
 
 // Moves to the next place where a run of frames begins; false at the end of the stream
 // or where frames of another format begin.
-bool FrameReader::Resync() {
+bool FrameReader::SeekNextFrameRun() {
   for (std::uint64_t q = pos_ + 1; q + 4 <= reader_.end(); ++q) {
     const std::uint8_t* p;
     if (reader_.PeekAt(q, 1, &p) < 1) return false;
@@ -167,7 +167,7 @@ bool FrameReader::Resync() {
     if (!h || !FrameAgrees(reader_, q, *h)) continue;
     pos_ = q;
     if (!SameStream(*h, format_)) {
-      formatChange_ = true;
+      format_change_ = true;
       return false;
     }
     return true;
@@ -178,33 +178,33 @@ bool FrameReader::Resync() {
 
 FrameReader::Result FrameReader::Next(const std::uint8_t** data, FrameHeader* header) {
   for (;;) {
-    if (formatChange_) return Result::kFormatChange;
+    if (format_change_) return Result::kFormatChange;
     if (pos_ + 4 > reader_.end()) return reader_.Failed() ? Result::kReadError : Result::kEnd;
     auto h = HeaderAt(pos_);
     if (!h && reader_.Failed()) return Result::kReadError;
     if (h && !SameStream(*h, format_)) {
       // Another format: the end of this track if frames of it follow, else junk.
       if (FrameAgrees(reader_, pos_, *h)) {
-        formatChange_ = true;
+        format_change_ = true;
         continue;
       }
       h.reset();
     }
     if (!h) {
-      if (!Resync()) continue;
+      if (!SeekNextFrameRun()) continue;
       h = HeaderAt(pos_);
       if (!h) continue;
     }
-    if (pos_ + h->frameBytes > reader_.end()) {  // cut off: nothing whole is left
+    if (pos_ + h->frame_bytes > reader_.end()) {  // cut off: nothing whole is left
       pos_ = reader_.end();
       continue;
     }
-    const std::size_t got = reader_.PeekAt(pos_, h->frameBytes, data);
-    if (got < static_cast<std::size_t>(h->frameBytes)) {
+    const std::size_t got = reader_.PeekAt(pos_, h->frame_bytes, data);
+    if (got < static_cast<std::size_t>(h->frame_bytes)) {
       pos_ = reader_.end();
       return reader_.Failed() ? Result::kReadError : Result::kEnd;
     }
-    pos_ += h->frameBytes;
+    pos_ += h->frame_bytes;
     *header = *h;
     return Result::kFrame;
   }

@@ -11,21 +11,21 @@ namespace vbmp3 {
 
 struct StreamInfo {
   FrameHeader format;            // the first audio frame: the format of the whole track
-  std::uint64_t audioBegin = 0;  // first audio frame (an Xing/Info/VBRI frame is not audio)
-  std::uint64_t audioEnd = 0;    // end of the frames' region: trailing tags excluded
+  std::uint64_t audio_begin = 0;  // first audio frame (an Xing/Info/VBRI frame is not audio)
+  std::uint64_t audio_end = 0;    // end of the frames' region: trailing tags excluded
   std::optional<VbrHeader> vbr;
   std::uint64_t frames = 0;
   // Samples to drop from the decoded output at the start and at the end, so that what
   // remains is exactly the encoder's input (known only from a LAME header).
-  int trimStart = 0;
-  int trimEnd = 0;
-  std::uint64_t totalSamples = 0;  // what plays: frames' samples less the trims
-  int averageKbps = 0;
+  int trim_start = 0;
+  int trim_end = 0;
+  std::uint64_t total_samples = 0;  // what plays: frames' samples less the trims
+  int average_kbps = 0;
   TagFields tags;
 
   // Whole seconds of playing time, rounded down.
-  std::int32_t totalSeconds() const {
-    return format.sampleRate > 0 ? static_cast<std::int32_t>(totalSamples / format.sampleRate) : 0;
+  std::int32_t total_seconds() const {
+    return format.sample_rate > 0 ? static_cast<std::int32_t>(total_samples / format.sample_rate) : 0;
   }
 };
 
@@ -48,12 +48,12 @@ class FrameReader {
 
  private:
   std::optional<FrameHeader> HeaderAt(std::uint64_t offset);
-  bool Resync();
+  bool SeekNextFrameRun();
 
   WindowReader reader_;
   FrameHeader format_;
   std::uint64_t pos_;
-  bool formatChange_ = false;
+  bool format_change_ = false;
 };
 
 // Whether the frame at offset starts a run of frames: the next header (and the one after

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "decoder/handles_win32.h"
+
 namespace vbmp3 {
 namespace {
 
@@ -21,22 +23,20 @@ class WaveOut final : public PcmOutput {
     waveOutReset(device_);
     for (auto& b : blocks_) waveOutUnprepareHeader(device_, &b.header, sizeof b.header);
     waveOutClose(device_);
-    CloseHandle(event_);
   }
 
   static std::unique_ptr<WaveOut> Open(const WAVEFORMATEX& format) {
-    HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    if (event == nullptr) return nullptr;
+    KernelHandle event(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    if (!event) return nullptr;
     HWAVEOUT device = nullptr;
     WAVEFORMATEX f = format;
-    if (waveOutOpen(&device, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(event), 0, CALLBACK_EVENT) !=
-        MMSYSERR_NOERROR) {
-      CloseHandle(event);
+    if (waveOutOpen(&device, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(event.get()), 0,
+                    CALLBACK_EVENT) != MMSYSERR_NOERROR) {
       return nullptr;
     }
-    std::unique_ptr<WaveOut> out(new WaveOut(device, event, format));
+    std::unique_ptr<WaveOut> out(new WaveOut(device, std::move(event), format));
     for (auto& b : out->blocks_) {
-      b.data.assign(out->blockBytes_, 0);
+      b.data.assign(out->block_bytes_, 0);
       b.header.lpData = reinterpret_cast<LPSTR>(b.data.data());
       b.header.dwBufferLength = static_cast<DWORD>(b.data.size());
       if (waveOutPrepareHeader(device, &b.header, sizeof b.header) != MMSYSERR_NOERROR) return nullptr;
@@ -45,13 +45,13 @@ class WaveOut final : public PcmOutput {
     return out;
   }
 
-  std::size_t blockBytes() const override { return blockBytes_; }
+  std::size_t block_bytes() const override { return block_bytes_; }
 
   bool CanSubmit() override { return FreeBlock() != nullptr; }
 
   bool Submit(const std::uint8_t* pcm, std::size_t n) override {
     Block* b = FreeBlock();
-    if (b == nullptr || n == 0 || n > blockBytes_) return false;
+    if (b == nullptr || n == 0 || n > block_bytes_) return false;
     std::copy(pcm, pcm + n, b->data.begin());
     b->header.dwBufferLength = static_cast<DWORD>(n);
     b->header.dwFlags &= ~static_cast<DWORD>(WHDR_DONE);
@@ -59,7 +59,7 @@ class WaveOut final : public PcmOutput {
       b->header.dwFlags |= WHDR_DONE;
       return false;
     }
-    submittedFrames_ += n / format_.nBlockAlign;
+    submitted_frames_ += n / format_.nBlockAlign;
     return true;
   }
 
@@ -67,14 +67,14 @@ class WaveOut final : public PcmOutput {
     MMTIME t{};
     t.wType = TIME_BYTES;
     if (waveOutGetPosition(device_, &t, sizeof t) == MMSYSERR_NOERROR) {
-      std::uint64_t frames = playedFrames_;
+      std::uint64_t frames = played_frames_;
       if (t.wType == TIME_BYTES) frames = Unwrap(t.u.cb) / format_.nBlockAlign;
       else if (t.wType == TIME_SAMPLES) frames = Unwrap(t.u.sample);
       else if (t.wType == TIME_MS) frames = Unwrap(t.u.ms) * format_.nSamplesPerSec / 1000;
-      if (frames > playedFrames_) playedFrames_ = frames;
+      if (frames > played_frames_) played_frames_ = frames;
     }
-    if (Drained()) playedFrames_ = submittedFrames_;
-    return playedFrames_ < submittedFrames_ ? playedFrames_ : submittedFrames_;
+    if (Drained()) played_frames_ = submitted_frames_;
+    return played_frames_ < submitted_frames_ ? played_frames_ : submitted_frames_;
   }
 
   bool Drained() override {
@@ -83,15 +83,15 @@ class WaveOut final : public PcmOutput {
     return true;
   }
 
-  HANDLE event() const override { return event_; }
+  HANDLE event() const override { return event_.get(); }
 
  private:
   struct Block {
     WAVEHDR header{};
     std::vector<std::uint8_t> data;
   };
-  WaveOut(HWAVEOUT device, HANDLE event, const WAVEFORMATEX& format)
-      : device_(device), event_(event), format_(format), blockBytes_(BlockBytesFor(format)) {}
+  WaveOut(HWAVEOUT device, KernelHandle event, const WAVEFORMATEX& format)
+      : device_(device), event_(std::move(event)), format_(format), block_bytes_(BlockBytesFor(format)) {}
 
   static bool Done(const Block& b) {
     return (*static_cast<const volatile DWORD*>(&b.header.dwFlags) & WHDR_DONE) != 0;
@@ -109,47 +109,47 @@ class WaveOut final : public PcmOutput {
   }
 
   HWAVEOUT device_;
-  HANDLE event_;
+  KernelHandle event_;  // closed after the device, which signals it
   WAVEFORMATEX format_;
-  std::size_t blockBytes_;
+  std::size_t block_bytes_;
   Block blocks_[kBlocks];
-  std::uint64_t submittedFrames_ = 0, playedFrames_ = 0;
+  std::uint64_t submitted_frames_ = 0, played_frames_ = 0;
   DWORD last_ = 0;
   std::uint64_t wrapped_ = 0;
 };
 
 class SilentClock final : public PcmOutput {
  public:
-  explicit SilentClock(const WAVEFORMATEX& format) : format_(format), blockBytes_(BlockBytesFor(format)) {
+  explicit SilentClock(const WAVEFORMATEX& format) : format_(format), block_bytes_(BlockBytesFor(format)) {
     QueryPerformanceFrequency(&frequency_);
   }
-  std::size_t blockBytes() const override { return blockBytes_; }
+  std::size_t block_bytes() const override { return block_bytes_; }
   bool CanSubmit() override {
-    return submittedFrames_ - PlayedFrames() < static_cast<std::uint64_t>(blockBytes_ / format_.nBlockAlign) * kBlocks;
+    return submitted_frames_ - PlayedFrames() < static_cast<std::uint64_t>(block_bytes_ / format_.nBlockAlign) * kBlocks;
   }
   bool Submit(const std::uint8_t*, std::size_t n) override {
-    if (submittedFrames_ == 0) QueryPerformanceCounter(&start_);
-    submittedFrames_ += n / format_.nBlockAlign;
+    if (submitted_frames_ == 0) QueryPerformanceCounter(&start_);
+    submitted_frames_ += n / format_.nBlockAlign;
     return true;
   }
   std::uint64_t PlayedFrames() override {
-    if (submittedFrames_ == 0) return 0;
+    if (submitted_frames_ == 0) return 0;
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     const std::uint64_t ticks = static_cast<std::uint64_t>(now.QuadPart - start_.QuadPart);
     const std::uint64_t frames = ticks / static_cast<std::uint64_t>(frequency_.QuadPart) * format_.nSamplesPerSec +
                                  ticks % static_cast<std::uint64_t>(frequency_.QuadPart) * format_.nSamplesPerSec /
                                      static_cast<std::uint64_t>(frequency_.QuadPart);
-    return frames < submittedFrames_ ? frames : submittedFrames_;
+    return frames < submitted_frames_ ? frames : submitted_frames_;
   }
-  bool Drained() override { return PlayedFrames() >= submittedFrames_; }
+  bool Drained() override { return PlayedFrames() >= submitted_frames_; }
   HANDLE event() const override { return nullptr; }
 
  private:
   WAVEFORMATEX format_;
-  std::size_t blockBytes_;
+  std::size_t block_bytes_;
   LARGE_INTEGER frequency_{}, start_{};
-  std::uint64_t submittedFrames_ = 0;
+  std::uint64_t submitted_frames_ = 0;
 };
 
 }  // namespace

@@ -12,10 +12,10 @@ class PcmOutput {
  public:
   virtual ~PcmOutput() = default;
   // Bytes one block takes: a whole number of samples.
-  virtual std::size_t blockBytes() const = 0;
+  virtual std::size_t block_bytes() const = 0;
   // Whether a block can be submitted now.
   virtual bool CanSubmit() = 0;
-  // Queues n bytes (n <= blockBytes(), whole samples). False when the device fails.
+  // Queues n bytes (n <= block_bytes(), whole samples). False when the device fails.
   virtual bool Submit(const std::uint8_t* pcm, std::size_t n) = 0;
   // Sample frames played so far, from the device's position.
   virtual std::uint64_t PlayedFrames() = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/system_entry.h"
 #include "decoder/file_source_win32.h"
 #include "decoder/pcm_output_win32.h"
 #include "decoder/text_field.h"
@@ -47,51 +48,42 @@ void FillText(char* field, std::size_t capacity, const std::optional<TagText>& t
   FillAnsiField(field, capacity, ansi, AnsiLeadByte);
 }
 
-// The worker keeps the library loaded while it runs, so that a FreeLibrary without
-// vbmp3_free cannot pull the code from under it.
-HMODULE PinThisModule() {
-  HMODULE self = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&PinThisModule), &self);
-  return self;
-}
-
 }  // namespace
 
 struct Player::Session {
   std::string path;
   StreamInfo info;
-  HANDLE stop = nullptr;
+  KernelHandle stop;
   std::atomic<std::int32_t> state{kStatePlaying};
   std::atomic<std::int32_t> seconds{0};
   std::atomic<bool> orphaned{false};  // Stop gave up waiting: the worker deletes it
-  HMODULE module = nullptr;
+  // The worker keeps the library loaded while it runs, so that a FreeLibrary without
+  // vbmp3_free cannot pull the code from under it.
+  ModuleReference module;
 
-  ~Session() {
-    if (stop) CloseHandle(stop);
-  }
   void Run();
 };
 
 void FillRecord(const StreamInfo& info, TrackRecord* record) {
   FillText(record->title, sizeof record->title, info.tags.title);
   FillText(record->artist, sizeof record->artist, info.tags.artist);
-  record->bitrateKbps = info.averageKbps;
-  record->sampleRate = info.format.sampleRate;
+  record->bitrate_kbps = info.average_kbps;
+  record->sample_rate = info.format.sample_rate;
   record->channels = info.format.channels;
-  record->totalSeconds = info.totalSeconds();
+  record->total_seconds = info.total_seconds();
 }
 
 Player::~Player() { Close(); }
 
-bool Player::Open(const char* ansiPath, TrackRecord* record) {
+bool Player::Open(const char* ansi_path, TrackRecord* record) {
   Stop();
   Close();
-  auto file = FileSource::Open(ansiPath);
+  auto file = FileSource::Open(ansi_path);
   if (!file) return false;
   auto info = ScanStream(*file);
   if (!info || file->Failed() || !AcmDecoder::Supported(info->format)) return false;
   if (record) FillRecord(*info, record);
-  path_ = ansiPath;
+  path_ = ansi_path;
   info_ = std::move(info);
   return true;
 }
@@ -102,34 +94,27 @@ bool Player::Play() {
   auto session = std::make_unique<Session>();
   session->path = path_;
   session->info = *info_;
-  session->stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  session->module = PinThisModule();
-  if (session->stop == nullptr) {
-    if (session->module) FreeLibrary(session->module);
-    return false;
-  }
-  HANDLE thread = CreateThread(nullptr, 0, &Player::ThreadMain, session.get(), 0, nullptr);
-  if (thread == nullptr) {
-    if (session->module) FreeLibrary(session->module);
-    return false;
-  }
+  session->stop.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  if (!session->stop) return false;
+  session->module = ModuleReference::ToThisLibrary();
+  KernelHandle thread(CreateThread(nullptr, 0, &Player::ThreadMain, session.get(), 0, nullptr));
+  if (!thread) return false;
   session_ = session.release();
-  thread_ = thread;
+  thread_ = std::move(thread);
   return true;
 }
 
 void Player::Stop() {
   if (session_ == nullptr) return;
-  SetEvent(session_->stop);
-  if (WaitForSingleObject(thread_, kJoinMs) == WAIT_OBJECT_0) {
+  SetEvent(session_->stop.get());
+  if (WaitForSingleObject(thread_.get(), kJoinMs) == WAIT_OBJECT_0) {
     delete session_;
   } else if (session_->orphaned.exchange(true)) {
     delete session_;  // the worker finished just now, after the wait gave up
   }
   // Otherwise the worker ends by itself once its current call returns, and frees the session.
-  CloseHandle(thread_);
+  thread_.reset();
   session_ = nullptr;
-  thread_ = nullptr;
 }
 
 void Player::Close() {
@@ -150,8 +135,10 @@ std::int32_t Player::State(std::int32_t* pos) const {
 
 DWORD WINAPI Player::ThreadMain(void* p) {
   auto* session = static_cast<Session*>(p);
-  HMODULE module = session->module;
-  session->Run();
+  // Taken before anything else: once the session is given up below, Stop may free it.
+  HMODULE module = session->module.release();
+  // A failure inside (memory running out) ends the playback like a read error would.
+  sorane::GuardedEntry([session] { session->Run(); });
   session->state = kStateIdle;
   // Stop may have given up on us: then the session is ours to free.
   if (session->orphaned.exchange(true)) delete session;
@@ -167,12 +154,12 @@ void Player::Session::Run() {
   const WAVEFORMATEX& format = track.format();
   std::unique_ptr<PcmOutput> out = OpenWaveOut(format);
   if (!out) out = OpenSilentClock(format);
-  const std::size_t block = out->blockBytes();
-  std::uint64_t lastPlayed = 0;
-  DWORD lastProgress = GetTickCount(), lastFileCheck = GetTickCount();
+  const std::size_t block = out->block_bytes();
+  std::uint64_t last_played = 0;
+  DWORD last_progress = GetTickCount(), last_file_check = GetTickCount();
 
   for (;;) {
-    if (WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) return;
+    if (WaitForSingleObject(stop.get(), 0) == WAIT_OBJECT_0) return;
     if (track.Fill(block, kFramesPerFill) == TrackDecoder::Status::kReadError) return;
     while (out->CanSubmit()) {
       const std::size_t n = std::min(track.ready(), block);
@@ -190,19 +177,19 @@ void Player::Session::Run() {
       return;
     }
     const DWORD now = GetTickCount();
-    if (played != lastPlayed || drained) {
-      lastPlayed = played;
-      lastProgress = now;
-    } else if (now - lastProgress > (played == 0 ? kStartStallMs : kStallMs)) {
+    if (played != last_played || drained) {
+      last_played = played;
+      last_progress = now;
+    } else if (now - last_progress > (played == 0 ? kStartStallMs : kStallMs)) {
       return;  // the device stopped taking sound
     }
-    if (now - lastFileCheck >= kFileCheckMs) {
-      lastFileCheck = now;
+    if (now - last_file_check >= kFileCheckMs) {
+      last_file_check = now;
       if (!file->StillThere()) return;
     }
     // Wait for a block to come back, unless decoding still has to catch up.
     if (track.ready() >= block || track.ended()) {
-      HANDLE waits[2] = {stop, out->event()};
+      HANDLE waits[2] = {stop.get(), out->event()};
       WaitForMultipleObjects(waits[1] ? 2 : 1, waits, FALSE, kTickMs);
     }
   }

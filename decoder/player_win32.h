@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "decoder/handles_win32.h"
 #include "decoder/mp3_stream.h"
 #include "decoder/vbmp3.h"
 #include "decoder/win32.h"
@@ -20,7 +21,7 @@ class Player {
 
   // Opens the file at an ANSI path and fills the record; false when it holds no MP3
   // stream the codec can decode.
-  bool Open(const char* ansiPath, TrackRecord* record);
+  bool Open(const char* ansi_path, TrackRecord* record);
   // Plays the open track from its start (again, if it plays already).
   bool Play();
   void Stop();
@@ -35,7 +36,7 @@ class Player {
   std::string path_;
   std::optional<StreamInfo> info_;
   Session* session_ = nullptr;
-  HANDLE thread_ = nullptr;
+  KernelHandle thread_;
 };
 
 // Filling the record from what the reading found; texts through the ANSI code page.

@@ -18,7 +18,7 @@ std::uint32_t Be32(const std::uint8_t* p) {
 }
 
 // Undoes unsynchronisation: every 0xFF 0x00 becomes 0xFF.
-void Resync(std::vector<std::uint8_t>& bytes) {
+void RemoveUnsynchronisation(std::vector<std::uint8_t>& bytes) {
   std::size_t out = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     bytes[out++] = bytes[i];
@@ -33,10 +33,10 @@ bool ValidFrameId(const std::uint8_t* id, int len) {
   return true;
 }
 
-std::u16string Utf16(const std::uint8_t* p, std::size_t n, bool bigEndian) {
+std::u16string Utf16(const std::uint8_t* p, std::size_t n, bool big_endian) {
   std::u16string s;
   for (std::size_t i = 0; i + 1 < n; i += 2) {
-    const char16_t c = bigEndian ? static_cast<char16_t>((p[i] << 8) | p[i + 1])
+    const char16_t c = big_endian ? static_cast<char16_t>((p[i] << 8) | p[i + 1])
                                  : static_cast<char16_t>((p[i + 1] << 8) | p[i]);
     if (c == 0) break;
     s.push_back(c);
@@ -45,16 +45,16 @@ std::u16string Utf16(const std::uint8_t* p, std::size_t n, bool bigEndian) {
 }
 
 // Frames of one tag body, read from a source; `base` is where the frames begin.
-void ReadFrames(ByteSource& src, std::uint64_t base, std::uint64_t bodyEnd, const Id3v2Header& h,
+void ReadFrames(ByteSource& src, std::uint64_t base, std::uint64_t body_end, const Id3v2Header& h,
                 TagFields* out) {
-  const int idLen = h.major == 2 ? 3 : 4;
-  const int headLen = h.major == 2 ? 6 : 10;
-  const bool tagUnsync = (h.flags & 0x80) != 0;
+  const int id_len = h.major == 2 ? 3 : 4;
+  const int head_len = h.major == 2 ? 6 : 10;
+  const bool tag_unsync = (h.flags & 0x80) != 0;
   std::uint64_t pos = base;
-  while (pos + headLen <= bodyEnd && !(out->title && out->artist)) {
+  while (pos + head_len <= body_end && !(out->title && out->artist)) {
     std::uint8_t fh[10];
-    if (src.ReadAt(pos, fh, headLen) != static_cast<std::size_t>(headLen)) return;
-    if (!ValidFrameId(fh, idLen)) return;  // padding or garbage: the frames are over
+    if (src.ReadAt(pos, fh, head_len) != static_cast<std::size_t>(head_len)) return;
+    if (!ValidFrameId(fh, id_len)) return;  // padding or garbage: the frames are over
     std::uint64_t size;
     std::uint16_t flags = 0;
     if (h.major == 2) {
@@ -68,9 +68,9 @@ void ReadFrames(ByteSource& src, std::uint64_t base, std::uint64_t bodyEnd, cons
       size = plain ? Be32(fh + 4) : Synchsafe(fh + 4);
       flags = static_cast<std::uint16_t>((fh[8] << 8) | fh[9]);
     }
-    const std::uint64_t dataPos = pos + headLen;
-    if (size > bodyEnd - dataPos) return;
-    pos = dataPos + size;
+    const std::uint64_t data_pos = pos + head_len;
+    if (size > body_end - data_pos) return;
+    pos = data_pos + size;
 
     std::optional<TagText>* slot = nullptr;
     if (h.major == 2) {
@@ -91,11 +91,11 @@ void ReadFrames(ByteSource& src, std::uint64_t base, std::uint64_t bodyEnd, cons
       if (flags & 0x000C) continue;  // compressed or encrypted
       if (flags & 0x0040) skip += 1;  // group id
       if (flags & 0x0001) skip += 4;  // data length indicator
-      unsync = (flags & 0x0002) || tagUnsync;
+      unsync = (flags & 0x0002) || tag_unsync;
     }
     std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-    if (src.ReadAt(dataPos, data.data(), data.size()) != data.size()) return;
-    if (unsync) Resync(data);
+    if (src.ReadAt(data_pos, data.data(), data.size()) != data.size()) return;
+    if (unsync) RemoveUnsynchronisation(data);
     if (skip >= data.size()) continue;
     // An empty title gives way to the next source (ID3v1), as if there were none.
     if (auto text = DecodeTextFrame(data.data() + skip, data.size() - skip, h.major); text && !text->empty())
@@ -112,35 +112,35 @@ std::optional<Id3v2Header> ParseId3v2Header(const std::uint8_t* p, bool footer) 
   Id3v2Header h;
   h.major = p[3];
   h.flags = p[5];
-  h.bodyBytes = Synchsafe(p + 6);
-  const bool hasFooter = h.major == 4 && (h.flags & 0x10);
-  h.totalBytes = kId3v2HeaderBytes + h.bodyBytes + (hasFooter ? kId3v2HeaderBytes : 0);
+  h.body_bytes = Synchsafe(p + 6);
+  const bool has_footer = h.major == 4 && (h.flags & 0x10);
+  h.total_bytes = kId3v2HeaderBytes + h.body_bytes + (has_footer ? kId3v2HeaderBytes : 0);
   return h;
 }
 
 void ReadId3v2(ByteSource& source, std::uint64_t offset, const Id3v2Header& h, TagFields* out) {
   if (h.major == 2 && (h.flags & 0x40)) return;  // 2.2 compression: no scheme was ever defined
-  const std::uint64_t bodyPos = offset + kId3v2HeaderBytes;
-  const std::uint64_t bodyEnd = std::min<std::uint64_t>(bodyPos + h.bodyBytes, source.Size());
-  if (bodyEnd <= bodyPos) return;
+  const std::uint64_t body_pos = offset + kId3v2HeaderBytes;
+  const std::uint64_t body_end = std::min<std::uint64_t>(body_pos + h.body_bytes, source.Size());
+  if (body_end <= body_pos) return;
   if (h.major < 4 && (h.flags & 0x80)) {
     // Unsynchronisation of the whole tag (2.2, 2.3) hides even the frame headers.
-    std::vector<std::uint8_t> body(static_cast<std::size_t>(std::min<std::uint64_t>(bodyEnd - bodyPos, kMaxWholeTag)));
-    body.resize(source.ReadAt(bodyPos, body.data(), body.size()));
-    Resync(body);
+    std::vector<std::uint8_t> body(static_cast<std::size_t>(std::min<std::uint64_t>(body_end - body_pos, kMaxWholeTag)));
+    body.resize(source.ReadAt(body_pos, body.data(), body.size()));
+    RemoveUnsynchronisation(body);
     MemorySource mem(body);
     std::uint64_t first = 0;
     if (h.major == 3 && (h.flags & 0x40) && body.size() >= 4) first = 4 + std::uint64_t{Be32(body.data())};
     ReadFrames(mem, first, body.size(), h, out);
     return;
   }
-  std::uint64_t first = bodyPos;
+  std::uint64_t first = body_pos;
   if (h.major >= 3 && (h.flags & 0x40)) {  // extended header
     std::uint8_t ext[4];
-    if (source.ReadAt(bodyPos, ext, 4) != 4) return;
+    if (source.ReadAt(body_pos, ext, 4) != 4) return;
     first += h.major == 3 ? 4 + std::uint64_t{Be32(ext)} : std::uint64_t{Synchsafe(ext)};
   }
-  ReadFrames(source, first, bodyEnd, h, out);
+  ReadFrames(source, first, body_end, h, out);
 }
 
 std::optional<TagText> DecodeTextFrame(const std::uint8_t* p, std::size_t n, int major) {
@@ -158,11 +158,11 @@ std::optional<TagText> DecodeTextFrame(const std::uint8_t* p, std::size_t n, int
     case 1:
     case 2: {
       if (major == 2 && enc == 2) return std::nullopt;
-      bool bigEndian = enc == 2;
-      if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) { bigEndian = false; p += 2; n -= 2; }
-      else if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF) { bigEndian = true; p += 2; n -= 2; }
+      bool big_endian = enc == 2;
+      if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) { big_endian = false; p += 2; n -= 2; }
+      else if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF) { big_endian = true; p += 2; n -= 2; }
       t.unicode = true;
-      t.utf16 = Utf16(p, n, bigEndian);
+      t.utf16 = Utf16(p, n, big_endian);
       return t;
     }
     case 3: {
@@ -234,8 +234,8 @@ std::optional<std::uint64_t> ApeTagBytes(const std::uint8_t* f) {
   const std::uint32_t size = le32(f + 12);  // items and footer
   const std::uint32_t flags = le32(f + 20);
   if (size < kApeFooterBytes) return std::nullopt;
-  const bool hasHeader = (flags & 0x80000000u) != 0;
-  return std::uint64_t{size} + (hasHeader ? kApeFooterBytes : 0);
+  const bool has_header = (flags & 0x80000000u) != 0;
+  return std::uint64_t{size} + (has_header ? kApeFooterBytes : 0);
 }
 
 }  // namespace vbmp3

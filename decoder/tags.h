@@ -28,8 +28,8 @@ struct TagFields {
 struct Id3v2Header {
   int major = 0;             // 2, 3 or 4
   std::uint8_t flags = 0;
-  std::uint32_t bodyBytes = 0;
-  std::uint64_t totalBytes = 0;  // header, body and footer
+  std::uint32_t body_bytes = 0;
+  std::uint64_t total_bytes = 0;  // header, body and footer
 };
 inline constexpr std::size_t kId3v2HeaderBytes = 10;
 

@@ -7,18 +7,18 @@ namespace vbmp3 {
 TrackDecoder::TrackDecoder(ByteSource& source, const StreamInfo& info)
     : info_(info),
       frames_(source, info),
-      skip_(static_cast<std::uint64_t>(info.trimStart) * static_cast<std::uint64_t>(info.format.channels) * 2) {}
+      skip_(static_cast<std::uint64_t>(info.trim_start) * static_cast<std::uint64_t>(info.format.channels) * 2) {}
 
 std::size_t TrackDecoder::ready() const {
   const std::size_t sample = static_cast<std::size_t>(info_.format.channels) * 2;
-  const std::size_t holdBack = static_cast<std::size_t>(info_.trimEnd) * sample;
+  const std::size_t hold_back = static_cast<std::size_t>(info_.trim_end) * sample;
   const std::size_t avail = pcm_.size() - head_;
-  const std::size_t usable = avail > holdBack ? avail - holdBack : 0;
+  const std::size_t usable = avail > hold_back ? avail - hold_back : 0;
   return usable / sample * sample;
 }
 
-TrackDecoder::Status TrackDecoder::Fill(std::size_t want, int maxFrames) {
-  for (int i = 0; i < maxFrames && !ended_ && ready() < want; ++i) {
+TrackDecoder::Status TrackDecoder::Fill(std::size_t want, int max_frames) {
+  for (int i = 0; i < max_frames && !ended_ && ready() < want; ++i) {
     const std::uint8_t* data;
     FrameHeader h;
     const auto r = frames_.Next(&data, &h);
@@ -29,7 +29,7 @@ TrackDecoder::Status TrackDecoder::Fill(std::size_t want, int maxFrames) {
     if (r != FrameReader::Result::kFrame) {
       codec_.Flush(&pcm_);  // end of file or a change of format
       ended_ = true;
-    } else if (!codec_.Decode(data, static_cast<std::size_t>(h.frameBytes), &pcm_)) {
+    } else if (!codec_.Decode(data, static_cast<std::size_t>(h.frame_bytes), &pcm_)) {
       ended_ = true;
     }
     if (skip_ > 0) {

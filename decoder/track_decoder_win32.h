@@ -15,10 +15,10 @@ class TrackDecoder {
 
   TrackDecoder(ByteSource& source, const StreamInfo& info);
   bool Open() { return codec_.Open(info_.format); }
-  const WAVEFORMATEX& format() const { return codec_.pcmFormat(); }
+  const WAVEFORMATEX& format() const { return codec_.pcm_format(); }
 
-  // Decodes up to maxFrames frames, fewer once `want` bytes are ready.
-  Status Fill(std::size_t want, int maxFrames);
+  // Decodes up to max_frames frames, fewer once `want` bytes are ready.
+  Status Fill(std::size_t want, int max_frames);
   bool ended() const { return ended_; }
   // Bytes that may go out now: whole samples, never the padding the end will drop.
   std::size_t ready() const;

@@ -1,6 +1,7 @@
 // The seven exported entry points of VBMP3.dll.
 #include "decoder/vbmp3.h"
 
+#include "core/system_entry.h"
 #include "decoder/player_win32.h"
 
 namespace {
@@ -28,44 +29,60 @@ vbmp3::Player& GetPlayer() {
 
 }  // namespace
 
+// Each entry point fails its call (0, or idle for the state) when something inside throws, such
+// as memory running out; nothing unwinds into the caller, which may not be C++ at all.
 std::int32_t __stdcall vbmp3_init() {
-  Locked lock;
-  GetPlayer();
-  return 1;
+  return sorane::GuardedEntry<std::int32_t>(0, [] {
+    Locked lock;
+    GetPlayer();
+    return 1;
+  });
 }
 
-std::int32_t __stdcall vbmp3_open(const char* ansiPath, vbmp3::TrackRecord* info) {
-  Locked lock;
-  return GetPlayer().Open(ansiPath, info) ? 1 : 0;
+std::int32_t __stdcall vbmp3_open(const char* ansi_path, vbmp3::TrackRecord* info) {
+  return sorane::GuardedEntry<std::int32_t>(0, [&] {
+    Locked lock;
+    return GetPlayer().Open(ansi_path, info) ? 1 : 0;
+  });
 }
 
 std::int32_t __stdcall vbmp3_play() {
-  Locked lock;
-  return GetPlayer().Play() ? 1 : 0;
+  return sorane::GuardedEntry<std::int32_t>(0, [] {
+    Locked lock;
+    return GetPlayer().Play() ? 1 : 0;
+  });
 }
 
 std::int32_t __stdcall vbmp3_stop() {
-  Locked lock;
-  if (g_library.player) g_library.player->Stop();
-  return 1;
+  return sorane::GuardedEntry<std::int32_t>(0, [] {
+    Locked lock;
+    if (g_library.player) g_library.player->Stop();
+    return 1;
+  });
 }
 
 std::int32_t __stdcall vbmp3_close() {
-  Locked lock;
-  if (g_library.player) g_library.player->Close();
-  return 1;
+  return sorane::GuardedEntry<std::int32_t>(0, [] {
+    Locked lock;
+    if (g_library.player) g_library.player->Close();
+    return 1;
+  });
 }
 
 std::int32_t __stdcall vbmp3_getState(std::int32_t* pos) {
-  Locked lock;
-  if (g_library.player) return g_library.player->State(pos);
   if (pos) *pos = 0;
-  return vbmp3::kStateIdle;
+  return sorane::GuardedEntry<std::int32_t>(vbmp3::kStateIdle, [pos] {
+    Locked lock;
+    if (g_library.player) return g_library.player->State(pos);
+    return vbmp3::kStateIdle;
+  });
 }
 
 std::int32_t __stdcall vbmp3_free() {
-  Locked lock;
-  delete g_library.player;
-  g_library.player = nullptr;
-  return 1;
+  return sorane::GuardedEntry<std::int32_t>(0, [] {
+    Locked lock;
+    delete g_library.player;
+    g_library.player = nullptr;
+    return 1;
+  });
 }

@@ -3,7 +3,7 @@
 // Run by the "Eject" button, "取り出し(&E)" and "曲の追加(&A)".
 #include <windows.h>
 
-#include "playlist/c_dialog_win32.h"
+#include "playlist/file_dialog_win32.h"
 #include "playlist/playlist.h"
 
 namespace sorane {
@@ -15,6 +15,6 @@ inline constexpr std::uint32_t kAddTracksFlags =
 
 // `owner` is the main window. Cancel adds nothing, silently.
 void AddTracks(HWND owner, Playlist& playlist);
-void AddTracks(HWND owner, Playlist& playlist, cDialog& dialog);
+void AddTracks(HWND owner, Playlist& playlist, FileDialog& dialog);
 
 }  // namespace sorane

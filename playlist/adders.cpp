@@ -62,7 +62,7 @@ void AddDroppedPaths(Playlist& playlist, std::span<const std::u16string> paths, 
 void AddChosenFiles(Playlist& playlist, std::u16string_view result, KeptPath keep) {
   if (result.empty()) return;
   Playlist::Batch batch(playlist);
-  cSplit parts;
+  TextPieces parts;
   parts.SplitText(result, std::u16string_view(u"\0", 1));
   const std::int32_t count = parts.Count();
   if (count == 1) {

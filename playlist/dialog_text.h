@@ -1,5 +1,5 @@
 #pragma once
-// The text forms cDialog trades with the system file dialogs.
+// The text forms FileDialog trades with the system file dialogs.
 #include <string>
 #include <string_view>
 

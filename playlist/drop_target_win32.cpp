@@ -1,11 +1,12 @@
 #include "playlist/drop_target_win32.h"
 
-#include "core/window_subclass.h"
 #include <shlobj.h>
 
 #include <utility>
 
-#include "core/ansi.h"
+#include "core/system_entry.h"
+#include "core/win32/ansi.h"
+#include "core/win32/window_subclass.h"
 #include "playlist/adders.h"
 
 namespace sorane {
@@ -39,6 +40,21 @@ class GlobalLockScope {
   void* data_;
 };
 
+// A medium GetData filled, released however the drop ends.
+class StorageMedium {
+ public:
+  StorageMedium() = default;
+  StorageMedium(const StorageMedium&) = delete;
+  StorageMedium& operator=(const StorageMedium&) = delete;
+  ~StorageMedium() {
+    if (medium_.tymed != TYMED_NULL) ReleaseStgMedium(&medium_);
+  }
+  STGMEDIUM* get() { return &medium_; }
+
+ private:
+  STGMEDIUM medium_{};
+};
+
 // Reads NUL-ended names up to the empty one, never past `end`.
 template <typename Char, typename Convert>
 void ReadNames(const Char* at, const Char* end, Convert convert, std::vector<std::u16string>& out) {
@@ -54,7 +70,7 @@ LRESULT CALLBACK DropFilesProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
                                UINT_PTR id, DWORD_PTR playlist) noexcept {
   if (message == WM_DROPFILES) {
     const auto drop = reinterpret_cast<HDROP>(wparam);
-    AddDroppedFiles(drop, *reinterpret_cast<Playlist*>(playlist));
+    GuardedEntry([&] { AddDroppedFiles(drop, *reinterpret_cast<Playlist*>(playlist)); });
     DragFinish(drop);
     return 0;
   }
@@ -90,7 +106,7 @@ void AddDroppedFiles(HDROP drop, Playlist& playlist) {
   AddDroppedPaths(playlist, paths, &AnsiReachablePath);
 }
 
-HRESULT FileDropTarget::QueryInterface(REFIID iid, void** object) {
+HRESULT FileDropTarget::QueryInterface(REFIID iid, void** object) noexcept {
   if (!object) return E_POINTER;
   if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
     *object = static_cast<IDropTarget*>(this);
@@ -101,43 +117,46 @@ HRESULT FileDropTarget::QueryInterface(REFIID iid, void** object) {
   return E_NOINTERFACE;
 }
 
-ULONG FileDropTarget::AddRef() { return ++references_; }
+ULONG FileDropTarget::AddRef() noexcept { return ++references_; }
 
-ULONG FileDropTarget::Release() {
+ULONG FileDropTarget::Release() noexcept {
   const ULONG left = --references_;
   if (left == 0) delete this;
   return left;
 }
 
-HRESULT FileDropTarget::DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+HRESULT FileDropTarget::DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) noexcept {
   FORMATETC format = HdropFormat();
   has_files_ = data && data->QueryGetData(&format) == S_OK;
   if (effect) *effect = has_files_ ? CopyEffect(*effect) : DROPEFFECT_NONE;
   return S_OK;
 }
 
-HRESULT FileDropTarget::DragOver(DWORD, POINTL, DWORD* effect) {
+HRESULT FileDropTarget::DragOver(DWORD, POINTL, DWORD* effect) noexcept {
   if (effect) *effect = has_files_ ? CopyEffect(*effect) : DROPEFFECT_NONE;
   return S_OK;
 }
 
-HRESULT FileDropTarget::DragLeave() {
+HRESULT FileDropTarget::DragLeave() noexcept {
   has_files_ = false;
   return S_OK;
 }
 
-HRESULT FileDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+HRESULT FileDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) noexcept {
   has_files_ = false;
-  FORMATETC format = HdropFormat();
-  STGMEDIUM medium{};
-  if (!data || FAILED(data->GetData(&format, &medium))) {
-    if (effect) *effect = DROPEFFECT_NONE;
+  const DWORD allowed = effect ? *effect : DROPEFFECT_NONE;
+  if (effect) *effect = DROPEFFECT_NONE;  // what the source is told should the drop fail
+  // Adding the files allocates; a failure there fails the drop instead of unwinding into OLE.
+  return GuardedEntry<HRESULT>(E_UNEXPECTED, [&] {
+    FORMATETC format = HdropFormat();
+    StorageMedium medium;
+    if (!data || FAILED(data->GetData(&format, medium.get()))) return S_OK;
+    if (medium.get()->tymed == TYMED_HGLOBAL) {
+      AddDroppedFiles(static_cast<HDROP>(medium.get()->hGlobal), playlist_);
+    }
+    if (effect) *effect = CopyEffect(allowed);
     return S_OK;
-  }
-  if (medium.tymed == TYMED_HGLOBAL) AddDroppedFiles(static_cast<HDROP>(medium.hGlobal), playlist_);
-  ReleaseStgMedium(&medium);
-  if (effect) *effect = CopyEffect(*effect);
-  return S_OK;
+  });
 }
 
 FileDropRegistration::FileDropRegistration(HWND list_box, Playlist& playlist)

@@ -20,23 +20,23 @@ std::vector<std::u16string> DroppedPaths(HDROP drop);
 void AddDroppedFiles(HDROP drop, Playlist& playlist);
 
 // The OLE side: accepts CF_HDROP and answers with a copy, so that a source never takes a
-// drop for a move and deletes its files.
+// drop for a move and deletes its files. No method lets an exception reach OLE.
 class FileDropTarget final : public IDropTarget {
  public:
   explicit FileDropTarget(Playlist& playlist) : playlist_(playlist) {}
   FileDropTarget(const FileDropTarget&) = delete;
   FileDropTarget& operator=(const FileDropTarget&) = delete;
 
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) noexcept override;
+  ULONG STDMETHODCALLTYPE AddRef() noexcept override;
+  ULONG STDMETHODCALLTYPE Release() noexcept override;
 
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL point,
-                                      DWORD* effect) override;
-  HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL point, DWORD* effect) override;
-  HRESULT STDMETHODCALLTYPE DragLeave() override;
+                                      DWORD* effect) noexcept override;
+  HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL point, DWORD* effect) noexcept override;
+  HRESULT STDMETHODCALLTYPE DragLeave() noexcept override;
   HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL point,
-                                 DWORD* effect) override;
+                                 DWORD* effect) noexcept override;
 
  private:
   ~FileDropTarget() = default;  // through Release only

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "core/ansi.h"
-#include "core/win32_handles.h"
+#include "core/win32/ansi.h"
+#include "core/win32/handles.h"
 
 namespace sorane {
 namespace {

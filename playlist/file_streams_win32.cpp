@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 
 namespace sorane {
 namespace {
@@ -28,7 +28,7 @@ bool MayReplace(const std::string& target) {
 
 }  // namespace
 
-FileSource::FileSource(std::u16string_view path) {
+FileReader::FileReader(std::u16string_view path) {
   // A name the code page cannot spell would open whatever its "?" form names.
   const std::optional<std::string> name = ToAnsiExact(path);
   if (!name) return;
@@ -36,14 +36,14 @@ FileSource::FileSource(std::u16string_view path) {
                           nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
 }
 
-std::ptrdiff_t FileSource::Read(char* buffer, std::size_t size) {
+std::ptrdiff_t FileReader::Read(char* buffer, std::size_t size) {
   DWORD got = 0;
   const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size, INT_MAX));
   if (!ReadFile(file_.get(), buffer, want, &got, nullptr)) return -1;
   return static_cast<std::ptrdiff_t>(got);
 }
 
-ReplacingFileSink::ReplacingFileSink(std::u16string_view path) {
+ReplacingFileWriter::ReplacingFileWriter(std::u16string_view path) {
   const std::optional<std::string> target = ToAnsiExact(path);
   if (!target) return;
   target_ = *target;
@@ -56,18 +56,18 @@ ReplacingFileSink::ReplacingFileSink(std::u16string_view path) {
   pending_.reserve(kWriteChunk * 2);
 }
 
-ReplacingFileSink::~ReplacingFileSink() {
+ReplacingFileWriter::~ReplacingFileWriter() {
   file_.reset();
   if (created_ && !committed_) DeleteFileA(temporary_.c_str());
 }
 
-bool ReplacingFileSink::Write(std::string_view bytes) {
+bool ReplacingFileWriter::Write(std::string_view bytes) {
   if (!file_) return false;
   pending_ += bytes;
   return pending_.size() < kWriteChunk || Flush();
 }
 
-bool ReplacingFileSink::Flush() {
+bool ReplacingFileWriter::Flush() {
   const char* data = pending_.data();
   std::size_t left = pending_.size();
   while (left > 0) {
@@ -82,7 +82,7 @@ bool ReplacingFileSink::Flush() {
   return true;
 }
 
-bool ReplacingFileSink::Commit() {
+bool ReplacingFileWriter::Commit() {
   if (!file_ || !Flush()) return false;
   // On the disk before the name moves, so that a crash cannot leave a renamed empty file.
   if (!FlushFileBuffers(file_.get())) return false;

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/win32_handles.h"
+#include "core/win32/handles.h"
 #include "playlist/list_file.h"
 
 namespace sorane {
 
-class FileSource final : public ByteSource {
+class FileReader final : public ByteReader {
  public:
-  explicit FileSource(std::u16string_view path);
+  explicit FileReader(std::u16string_view path);
   bool opened() const { return static_cast<bool>(file_); }
   std::ptrdiff_t Read(char* buffer, std::size_t size) override;
 
@@ -23,12 +23,12 @@ class FileSource final : public ByteSource {
 // target in Commit. Until then, and whenever a step fails, the target keeps its old contents;
 // the temporary file is deleted unless it was committed. A target whose name the ANSI code
 // page cannot spell is not opened.
-class ReplacingFileSink final : public ByteSink {
+class ReplacingFileWriter final : public ByteWriter {
  public:
-  explicit ReplacingFileSink(std::u16string_view path);
-  ReplacingFileSink(const ReplacingFileSink&) = delete;
-  ReplacingFileSink& operator=(const ReplacingFileSink&) = delete;
-  ~ReplacingFileSink() override;
+  explicit ReplacingFileWriter(std::u16string_view path);
+  ReplacingFileWriter(const ReplacingFileWriter&) = delete;
+  ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
+  ~ReplacingFileWriter() override;
 
   bool opened() const { return static_cast<bool>(file_); }
   bool Write(std::string_view bytes) override;

@@ -49,7 +49,7 @@ LineReader::Result LineReader::Next(std::string& line) {
   return any ? Result::kLine : Result::kEnd;
 }
 
-void ReadPlaylist(ByteSource& source, const TextCodec& codec, const FileExistence& existence,
+void ReadPlaylist(ByteReader& source, const TextCodec& codec, const FileExistence& existence,
                   Playlist& playlist) {
   Playlist::Batch batch(playlist);
   LineReader reader(source);
@@ -70,7 +70,7 @@ void ReadPlaylist(ByteSource& source, const TextCodec& codec, const FileExistenc
   }
 }
 
-bool WritePlaylist(const Playlist& playlist, const TextCodec& codec, ByteSink& sink) {
+bool WritePlaylist(const Playlist& playlist, const TextCodec& codec, ByteWriter& sink) {
   // A 32-bit counter: one past a full playlist is 32768, which no 16-bit index reaches.
   const int count = playlist.PathCount();
   std::string line;

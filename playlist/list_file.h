@@ -16,16 +16,16 @@ struct TextCodec {
   std::u16string (*decode)(std::string_view bytes);
 };
 
-class ByteSource {
+class ByteReader {
  public:
-  virtual ~ByteSource() = default;
+  virtual ~ByteReader() = default;
   // Bytes placed in `buffer`; 0 at the end; negative when reading failed.
   virtual std::ptrdiff_t Read(char* buffer, std::size_t size) = 0;
 };
 
-class ByteSink {
+class ByteWriter {
  public:
-  virtual ~ByteSink() = default;
+  virtual ~ByteWriter() = default;
   virtual bool Write(std::string_view bytes) = 0;
 };
 
@@ -36,13 +36,13 @@ class LineReader {
  public:
   enum class Result { kLine, kEnd, kFailed };
 
-  explicit LineReader(ByteSource& source) : source_(source) {}
+  explicit LineReader(ByteReader& source) : source_(source) {}
   Result Next(std::string& line);
 
  private:
   bool Fill();  // false at the end or on a failure (then failed_ is set)
 
-  ByteSource& source_;
+  ByteReader& source_;
   char buffer_[64 * 1024];
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
@@ -54,11 +54,11 @@ class LineReader {
 // without a track, naming a missing file or one whose existence cannot be told is skipped;
 // an empty line, a line too short for a name, the end of the file, a full playlist and a
 // failure to read the file end the reading, and what was appended until then stays.
-void ReadPlaylist(ByteSource& source, const TextCodec& codec, const FileExistence& existence,
+void ReadPlaylist(ByteReader& source, const TextCodec& codec, const FileExistence& existence,
                   Playlist& playlist);
 
 // Every path of the hidden list and the closing empty line, each followed by CR LF. False as
 // soon as the sink fails.
-bool WritePlaylist(const Playlist& playlist, const TextCodec& codec, ByteSink& sink);
+bool WritePlaylist(const Playlist& playlist, const TextCodec& codec, ByteWriter& sink);
 
 }  // namespace sorane

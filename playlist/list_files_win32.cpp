@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/file_existence_win32.h"
 #include "playlist/file_streams_win32.h"
 #include "playlist/list_file.h"
@@ -17,13 +17,13 @@ void ShowSaveFailure() { MessageBoxW(GetActiveWindow(), L"", L"Sorane", MB_OK); 
 }  // namespace
 
 void LoadListFile(std::u16string_view path, Playlist& playlist) {
-  FileSource source(path);
+  FileReader source(path);
   if (!source.opened()) return;
   ReadPlaylist(source, kAnsi, FindFileExistence(), playlist);
 }
 
 bool WriteListFile(std::u16string_view path, const Playlist& playlist) {
-  ReplacingFileSink sink(path);
+  ReplacingFileWriter sink(path);
   return sink.opened() && WritePlaylist(playlist, kAnsi, sink) && sink.Commit();
 }
 

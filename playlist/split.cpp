@@ -2,7 +2,7 @@
 
 namespace sorane {
 
-void cSplit::SplitText(std::u16string_view text, std::u16string_view delimiter) {
+void TextPieces::SplitText(std::u16string_view text, std::u16string_view delimiter) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t pos =
@@ -16,12 +16,12 @@ void cSplit::SplitText(std::u16string_view text, std::u16string_view delimiter) 
   }
 }
 
-std::u16string cSplit::Item(std::int32_t index) const {
+std::u16string TextPieces::Item(std::int32_t index) const {
   if (index < 1 || index > Count()) return {};
   return items_[static_cast<std::size_t>(index - 1)];
 }
 
-void cSplit::Remove(std::int32_t index) {
+void TextPieces::Remove(std::int32_t index) {
   if (index < 1 || index > Count()) return;
   items_.erase(items_.begin() + (index - 1));
 }

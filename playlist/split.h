@@ -1,5 +1,5 @@
 #pragma once
-// cSplit: a text cut at a delimiter into an ordered list of pieces, numbered from 1.
+// A text cut at a delimiter into an ordered list of pieces, numbered from 1.
 // Nothing empties the list but Remove, so each split is done with a fresh object.
 #include <cstdint>
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace sorane {
 
-class cSplit {
+class TextPieces {
  public:
   // Appends the pieces: an empty text gives one empty piece, a text ending in the delimiter
   // an empty last piece. An empty delimiter finds nothing, so the whole text is one piece.

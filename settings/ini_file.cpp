@@ -11,121 +11,121 @@ constexpr int kReadBufferBytes = 255;
 
 }  // namespace
 
-clsIniFile::clsIniFile(ProfileApi& profile, std::u16string PathIniFile)
-    : profile_(profile), m_PathIniFile(std::move(PathIniFile)) {}
+IniFile::IniFile(ProfileApi& profile, std::u16string path)
+    : profile_(profile), path_(std::move(path)) {}
 
-void clsIniFile::PathIniFile(std::u16string_view vNewValue) {
-  m_PathIniFile = vNewValue;
+void IniFile::SetPath(std::u16string_view value) {
+  path_ = value;
   RefreshValue();
 }
 
-void clsIniFile::Section(std::u16string_view vNewValue) {
-  m_Section = vNewValue;
+void IniFile::SetSection(std::u16string_view value) {
+  section_ = value;
   RefreshValue();
 }
 
-void clsIniFile::Key(std::u16string_view vNewValue) {
-  m_Key = vNewValue;
+void IniFile::SetKey(std::u16string_view value) {
+  key_ = value;
   RefreshValue();
 }
 
-void clsIniFile::strValue(std::u16string_view vNewValue) {
-  m_strValue = vNewValue;
-  SetValue(std::u16string(vNewValue));
+void IniFile::SetText(std::u16string_view value) {
+  text_ = value;
+  SetValue(std::u16string(value));
 }
 
-void clsIniFile::lngValue(std::int32_t vNewValue) {
-  m_lngValue = vNewValue;
-  SetValue(vNewValue);
+void IniFile::SetNumber(std::int32_t value) {
+  number_ = value;
+  SetValue(value);
 }
 
-void clsIniFile::Value(const IniValue& vNewValue) {
-  m_lngValue = 0;
-  m_strValue.clear();
-  if (const auto number = NumberOf(vNewValue)) {
-    if (const auto rounded = RoundToInt32(*number)) m_lngValue = *rounded;
+void IniFile::Write(const IniValue& value) {
+  number_ = 0;
+  text_.clear();
+  if (const auto number = NumberOf(value)) {
+    if (const auto rounded = RoundToInt32(*number)) number_ = *rounded;
   }
-  if (auto text = TextForm(vNewValue)) m_strValue = std::move(*text);
-  SetValue(m_strValue);
+  if (auto text = TextForm(value)) text_ = std::move(*text);
+  SetValue(text_);
 }
 
-bool clsIniFile::SetValue(const IniValue& vValue, std::u16string_view IniFilePath,
-                          std::u16string_view SectionName, std::u16string_view KeyName) {
-  const auto text = TextForm(vValue);
+bool IniFile::SetValue(const IniValue& value, std::u16string_view path,
+                          std::u16string_view section, std::u16string_view key) {
+  const auto text = TextForm(value);
   if (!text) return false;
-  profile_.WriteString(SectionOr(SectionName), KeyOr(KeyName), *text, PathOr(IniFilePath));
-  m_strValue = *text;
+  profile_.WriteString(SectionOr(section), KeyOr(key), *text, PathOr(path));
+  text_ = *text;
   std::int32_t number = 0;
-  if (const auto value = NumberOf(vValue)) {
-    const auto rounded = RoundToInt32(*value);
+  if (const auto numeric = NumberOf(value)) {
+    const auto rounded = RoundToInt32(*numeric);
     if (!rounded) return false;
     number = *rounded;
   }
-  m_lngValue = number;
+  number_ = number;
   return true;
 }
 
-std::u16string clsIniFile::GetStrValue(std::u16string_view IniFilePath,
-                                       std::u16string_view SectionName,
-                                       std::u16string_view KeyName, std::u16string_view strDef) {
-  return ReadStrValue(SectionOr(SectionName), KeyOr(KeyName), PathOr(IniFilePath), strDef);
+std::u16string IniFile::GetText(std::u16string_view path,
+                                       std::u16string_view section,
+                                       std::u16string_view key, std::u16string_view fallback) {
+  return ReadText(SectionOr(section), KeyOr(key), PathOr(path), fallback);
 }
 
-std::int32_t clsIniFile::GetIntValue(std::u16string_view IniFilePath,
-                                     std::u16string_view SectionName,
-                                     std::u16string_view KeyName, std::int32_t lngDef) {
-  return profile_.GetInt(SectionOr(SectionName), KeyOr(KeyName), lngDef, PathOr(IniFilePath));
+std::int32_t IniFile::GetNumber(std::u16string_view path,
+                                     std::u16string_view section,
+                                     std::u16string_view key, std::int32_t fallback) {
+  return profile_.GetInt(SectionOr(section), KeyOr(key), fallback, PathOr(path));
 }
 
-bool clsIniFile::DeleteKey(std::u16string_view IniFilePath, std::u16string_view SectionName,
-                           std::u16string_view KeyName) {
-  profile_.WriteString(SectionOr(SectionName), KeyOr(KeyName), std::nullopt, PathOr(IniFilePath));
-  m_strValue.clear();
-  m_lngValue = 0;
+bool IniFile::DeleteKey(std::u16string_view path, std::u16string_view section,
+                           std::u16string_view key) {
+  profile_.WriteString(SectionOr(section), KeyOr(key), std::nullopt, PathOr(path));
+  text_.clear();
+  number_ = 0;
   return true;
 }
 
-bool clsIniFile::DeleteSection(std::u16string_view IniFilePath,
-                               std::u16string_view SectionName) {
-  profile_.WriteString(SectionOr(SectionName), std::nullopt, std::nullopt, PathOr(IniFilePath));
-  m_strValue.clear();
-  m_lngValue = 0;
+bool IniFile::DeleteSection(std::u16string_view path,
+                               std::u16string_view section) {
+  profile_.WriteString(SectionOr(section), std::nullopt, std::nullopt, PathOr(path));
+  text_.clear();
+  number_ = 0;
   return true;
 }
 
 // With an empty section or key the profile functions are asked with empty names all the
 // same; whatever they give is harmless, since nothing reads these two fields back.
-void clsIniFile::RefreshValue() {
-  if (PathExists(m_PathIniFile)) {
-    m_strValue = GetStrValue(m_PathIniFile, m_Section, m_Key, u"");
-    m_lngValue = GetIntValue(m_PathIniFile, m_Section, m_Key, 0);
+void IniFile::RefreshValue() {
+  if (PathExists(path_)) {
+    text_ = GetText(path_, section_, key_, u"");
+    number_ = GetNumber(path_, section_, key_, 0);
   } else {
-    m_strValue.clear();
-    m_lngValue = 0;
+    text_.clear();
+    number_ = 0;
   }
 }
 
-std::u16string clsIniFile::ReadStrValue(std::u16string_view SectionName,
-                                        std::u16string_view KeyName,
-                                        std::u16string_view IniFilePath,
-                                        std::u16string_view strDef) {
+std::u16string IniFile::ReadText(std::u16string_view section,
+                                        std::u16string_view key,
+                                        std::u16string_view path,
+                                        std::u16string_view fallback) {
   const std::u16string buffer =
-      profile_.GetString(SectionName, KeyName, strDef, kReadBufferBytes, IniFilePath);
+      profile_.GetString(section, key, fallback, kReadBufferBytes, path);
   const auto end = buffer.find(u'\0');
-  if (end == std::u16string::npos) return std::u16string(strDef);
+  if (end == std::u16string::npos) return std::u16string(fallback);
   return buffer.substr(0, end);
 }
 
-bool clsIniFile::PathExists(std::u16string_view path) { return profile_.PathExists(path); }
+bool IniFile::PathExists(std::u16string_view path) { return profile_.PathExists(path); }
 
-std::u16string_view clsIniFile::PathOr(std::u16string_view given) const {
-  return given.empty() ? std::u16string_view(m_PathIniFile) : given;
+std::u16string_view IniFile::PathOr(std::u16string_view given) const {
+  return given.empty() ? std::u16string_view(path_) : given;
 }
-std::u16string_view clsIniFile::SectionOr(std::u16string_view given) const {
-  return given.empty() ? std::u16string_view(m_Section) : given;
+std::u16string_view IniFile::SectionOr(std::u16string_view given) const {
+  return given.empty() ? std::u16string_view(section_) : given;
 }
-std::u16string_view clsIniFile::KeyOr(std::u16string_view given) const {
-  return given.empty() ? std::u16string_view(m_Key) : given;
+std::u16string_view IniFile::KeyOr(std::u16string_view given) const {
+  return given.empty() ? std::u16string_view(key_) : given;
 }
 
 }  // namespace sorane

@@ -1,5 +1,5 @@
 #pragma once
-// A value handed to clsIniFile for writing: a number of one of the kinds the windows hold
+// A value handed to IniFile for writing: a number of one of the kinds the windows hold
 // (whole numbers, single-precision twips, doubles), a text, or something with no text form.
 #include <cstdint>
 #include <optional>

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ansi.h"
 #include "core/app_paths.h"
+#include "core/win32/ansi.h"
+#include "core/win32/executable_path.h"
 #include "settings/windows_profile.h"
 
 namespace sorane {

@@ -8,13 +8,13 @@
 namespace sorane {
 namespace {
 
-std::int16_t Module1::*FlagOf(SettingId id) {
+std::int16_t RunState::*FlagOf(SettingId id) {
   switch (id) {
-    case SettingId::PL: return &Module1::PlaylistOn;
-    case SettingId::Option: return &Module1::OptionOn;
-    case SettingId::Always: return &Module1::AlwaysOn;
-    case SettingId::RANDOM: return &Module1::RandomOn;
-    case SettingId::REPEAT: return &Module1::RepeatOn;
+    case SettingId::PL: return &RunState::playlist_on;
+    case SettingId::Option: return &RunState::options_on;
+    case SettingId::Always: return &RunState::always_on_top;
+    case SettingId::RANDOM: return &RunState::random_on;
+    case SettingId::REPEAT: return &RunState::repeat_on;
     case SettingId::X:
     case SettingId::Y: break;
   }
@@ -46,11 +46,11 @@ std::optional<long long> WholeNumber(std::u16string_view text) {
 
 class Loader {
  public:
-  Loader(clsIniFile& ini, Module1& state, SettingsAsRead& as_read)
+  Loader(IniFile& ini, RunState& state, SettingsAsRead& as_read)
       : ini_(ini), state_(state), as_read_(as_read) {}
 
   void ReadFlag(SettingId id) {
-    const std::int32_t number = ini_.GetIntValue({}, {}, KeyOf(id).key, 0);
+    const std::int32_t number = ini_.GetNumber({}, {}, KeyOf(id).key, 0);
     if (FitsFlag(number)) {
       (state_.*FlagOf(id)) = static_cast<std::int16_t>(number);
     } else {
@@ -59,10 +59,10 @@ class Loader {
   }
 
   void ReadAlways() {
-    const std::u16string text = ini_.GetStrValue({}, {}, KeyOf(SettingId::Always).key, u"0");
+    const std::u16string text = ini_.GetText({}, {}, KeyOf(SettingId::Always).key, u"0");
     const auto number = WholeNumber(text);
     if (number && FitsFlag(*number)) {
-      state_.AlwaysOn = static_cast<std::int16_t>(*number);
+      state_.always_on_top = static_cast<std::int16_t>(*number);
     } else {
       Keep(SettingId::Always, text);
     }
@@ -79,61 +79,61 @@ class Loader {
     as_read_.text[static_cast<std::size_t>(id)] = std::move(text);
   }
 
-  clsIniFile& ini_;
-  Module1& state_;
+  IniFile& ini_;
+  RunState& state_;
   SettingsAsRead& as_read_;
 };
 
 }  // namespace
 
-SettingsAsRead LoadSettings(ProfileApi& profile, std::u16string_view path, Module1& state,
+SettingsAsRead LoadSettings(ProfileApi& profile, std::u16string_view path, RunState& state,
                             SettingsWindows& windows) {
   SettingsAsRead as_read;
-  clsIniFile ini(profile, std::u16string());
-  ini.PathIniFile(path);
+  IniFile ini(profile, std::u16string());
+  ini.SetPath(path);
   Loader loader(ini, state, as_read);
 
-  ini.Section(KeyOf(SettingId::X).section);
-  windows.SetLeft(static_cast<float>(ini.GetIntValue({}, {}, KeyOf(SettingId::X).key, 0)));
-  windows.SetTop(static_cast<float>(ini.GetIntValue({}, {}, KeyOf(SettingId::Y).key, 0)));
+  ini.SetSection(KeyOf(SettingId::X).section);
+  windows.SetLeft(static_cast<float>(ini.GetNumber({}, {}, KeyOf(SettingId::X).key, 0)));
+  windows.SetTop(static_cast<float>(ini.GetNumber({}, {}, KeyOf(SettingId::Y).key, 0)));
 
-  ini.Section(KeyOf(SettingId::PL).section);
+  ini.SetSection(KeyOf(SettingId::PL).section);
   loader.ReadFlag(SettingId::PL);
   loader.ReadFlag(SettingId::Option);
-  if (IsOn(state.PlaylistOn)) windows.Show(SettingsWindow::Form2);
-  if (IsOn(state.OptionOn)) windows.Show(SettingsWindow::Form3);
+  if (IsOn(state.playlist_on)) windows.Show(SettingsWindow::kPlaylist);
+  if (IsOn(state.options_on)) windows.Show(SettingsWindow::kOptions);
 
   loader.ReadAlways();
-  if (IsOn(state.AlwaysOn)) {
-    windows.MakeTopmost(SettingsWindow::Form1);
-    windows.MakeTopmost(SettingsWindow::Form2);
-    windows.MakeTopmost(SettingsWindow::Form3);
-    windows.SetChecked(MenuMark::mnuTema);
+  if (IsOn(state.always_on_top)) {
+    windows.MakeTopmost(SettingsWindow::kMain);
+    windows.MakeTopmost(SettingsWindow::kPlaylist);
+    windows.MakeTopmost(SettingsWindow::kOptions);
+    windows.SetChecked(MenuMark::kAlwaysOnTop);
   }
 
-  ini.Section(KeyOf(SettingId::RANDOM).section);
+  ini.SetSection(KeyOf(SettingId::RANDOM).section);
   loader.ReadFlag(SettingId::RANDOM);
-  if (IsOn(state.RandomOn)) {
-    windows.SetChecked(MenuMark::mnuRandom);
-    windows.Tick(OptionBox::Check1);
+  if (IsOn(state.random_on)) {
+    windows.SetChecked(MenuMark::kRandom);
+    windows.Tick(OptionBox::kRandom);
   }
   loader.ReadFlag(SettingId::REPEAT);
-  if (IsOn(state.RepeatOn)) {
-    windows.SetChecked(MenuMark::mnuRepeat);
-    windows.Tick(OptionBox::Check2);
+  if (IsOn(state.repeat_on)) {
+    windows.SetChecked(MenuMark::kRepeat);
+    windows.Tick(OptionBox::kRepeat);
   }
   return as_read;
 }
 
-void SaveSettings(ProfileApi& profile, std::u16string_view path, const Module1& state,
+void SaveSettings(ProfileApi& profile, std::u16string_view path, const RunState& state,
                   const SettingsWindows& windows, const SettingsAsRead& as_read) {
-  clsIniFile ini(profile, std::u16string());
-  ini.PathIniFile(path);
+  IniFile ini(profile, std::u16string());
+  ini.SetPath(path);
   std::u16string_view section;
   for (const SettingKey& setting : kSettingKeys) {
     if (setting.section != section) {
       section = setting.section;
-      ini.Section(section);
+      ini.SetSection(section);
     }
     IniValue value;
     if (setting.id == SettingId::X) {

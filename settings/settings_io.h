@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/module1.h"
+#include "core/run_state.h"
 #include "settings/profile_api.h"
 #include "settings/settings_keys.h"
 
@@ -24,19 +24,26 @@ namespace sorane {
 
 inline constexpr std::int16_t kFlagAsRead = INT16_MIN;
 
-enum class SettingsWindow { Form1, Form2, Form3 };
-enum class MenuMark { mnuTema, mnuRandom, mnuRepeat };
-enum class OptionBox { Check1, Check2 };
+// The three windows, titled "Sorane", "Form2" and "Form3".
+enum class SettingsWindow { kMain, kPlaylist, kOptions };
+// The check marks of the main menu.
+enum class MenuMark {
+  kAlwaysOnTop,  // 常に手前に表示(&A)
+  kRandom,
+  kRepeat,
+};
+// The check boxes of the options strip.
+enum class OptionBox { kRandom, kRepeat };
 
 class SettingsWindows {
  public:
   virtual ~SettingsWindows() = default;
-  // Form1.Left and Form1.Top in twips.
+  // The main window's left and top edges, in twips.
   virtual float Left() const = 0;
   virtual float Top() const = 0;
   virtual void SetLeft(float twips) = 0;
   virtual void SetTop(float twips) = 0;
-  // Show the attached window (Form2 or Form3); it docks itself on activation.
+  // Show an attached window (playlist or options); it docks itself on activation.
   virtual void Show(SettingsWindow form) = 0;
   // SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW):
   // this also shows and activates the window, whatever its flag says.
@@ -51,14 +58,14 @@ struct SettingsAsRead {
   std::array<std::optional<std::u16string>, kSettingKeys.size()> text;
 };
 
-SettingsAsRead LoadSettings(ProfileApi& profile, std::u16string_view path, Module1& state,
+SettingsAsRead LoadSettings(ProfileApi& profile, std::u16string_view path, RunState& state,
                             SettingsWindows& windows);
-void SaveSettings(ProfileApi& profile, std::u16string_view path, const Module1& state,
+void SaveSettings(ProfileApi& profile, std::u16string_view path, const RunState& state,
                   const SettingsWindows& windows, const SettingsAsRead& as_read);
 
 // The same over the real profile functions and the settings file beside the executable.
-SettingsAsRead LoadSettings(Module1& state, SettingsWindows& windows);
-void SaveSettings(const Module1& state, const SettingsWindows& windows,
+SettingsAsRead LoadSettings(RunState& state, SettingsWindows& windows);
+void SaveSettings(const RunState& state, const SettingsWindows& windows,
                   const SettingsAsRead& as_read);
 
 }  // namespace sorane

@@ -3,11 +3,11 @@
 
 namespace sorane {
 
-SettingsAsRead LoadSettings(Module1& state, SettingsWindows& windows) {
+SettingsAsRead LoadSettings(RunState& state, SettingsWindows& windows) {
   return LoadSettings(WindowsProfile(), SettingsPath(), state, windows);
 }
 
-void SaveSettings(const Module1& state, const SettingsWindows& windows,
+void SaveSettings(const RunState& state, const SettingsWindows& windows,
                   const SettingsAsRead& as_read) {
   SaveSettings(WindowsProfile(), SettingsPath(), state, windows, as_read);
 }

@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "core/decoder_api.h"
-#include "core/module1.h"
-#include "core/player/library_decoder.h"
-#include "core/player/track_player.h"
-#include "playlist/common_dialog_win32.h"
+#include "player/decoder_library.h"
+#include "core/run_state.h"
+#include "player/library_decoder.h"
+#include "player/track_player.h"
+#include "playlist/list_file_dialog_win32.h"
 #include "playlist/drop_target_win32.h"
 #include "playlist/file_existence_win32.h"
 #include "playlist/list_box_control_win32.h"
@@ -35,7 +35,7 @@ class Application final : private PlayerView, private SettingsWindows, private T
   int Run();
 
   // Shared state of the run.
-  Module1 state;
+  RunState state;
 
   TwipsPoint MainPosition() const { return form1_.Position(); }
   bool AlwaysOnTopChecked() const { return form4_.Checked(Command::Tema); }
@@ -94,10 +94,10 @@ class Application final : private PlayerView, private SettingsWindows, private T
   void SetElapsedText(const std::u16string& text) override { form1_.SetElapsedText(text); }
   void SetTotalText(const std::u16string& text) override { form1_.SetTotalText(text); }
   void SetTitleText(const std::u16string& text) override { form1_.SetTitleText(text); }
-  int Check1Value() const override { return form3_.Check1Value(); }
-  int Check2Value() const override { return form3_.Check2Value(); }
-  void StopTimer1() override { form1_.StopTimer1(); }
-  void StartTimer1() override { form1_.StartTimer1(); }
+  int RandomBoxValue() const override { return form3_.Check1Value(); }
+  int RepeatBoxValue() const override { return form3_.Check2Value(); }
+  void StopMonitor() override { form1_.StopTimer1(); }
+  void StartMonitor() override { form1_.StartTimer1(); }
   void ShowCannotOpen() override;
 
   // SettingsWindows
@@ -123,7 +123,7 @@ class Application final : private PlayerView, private SettingsWindows, private T
   std::unique_ptr<Playlist> playlist_;
   FileDropRegistration drops_;
   FindFileExistence existence_;
-  CommonDialog common_dialog1_;
+  ListFileDialog common_dialog1_;
 
   DecoderLibrary library_;
   LibraryDecoder decoder_{library_};

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "core/app_paths.h"
+#include "core/win32/executable_path.h"
 #include "playlist/add_tracks_win32.h"
 #include "playlist/list_files_win32.h"
 #include "ui/control_focus.h"
@@ -81,8 +82,8 @@ bool Application::Form_Load() {
     ShowMessage(nullptr, L"VBMP3.dll を読み込めません。音声なしで起動します。");
   }
   library_.vbmp3_init();
-  state.CurrentIndex = 0;
-  state.PlayState = kStop;
+  state.current_index = 0;
+  state.play_state = PlayState::kStopped;
   return true;
 }
 
@@ -179,8 +180,8 @@ void Application::Command3_Click() { RunCommand(Command::PrevButton); }
 void Application::Command4_Click() { RunCommand(Command::NextButton); }
 void Application::Command5_Click() { RunCommand(Command::Eject); }
 
-void Application::Command6_Click() { SwitchAttached(form2_, state.PlaylistOn); }
-void Application::Command7_Click() { SwitchAttached(form3_, state.OptionOn); }
+void Application::Command6_Click() { SwitchAttached(form2_, state.playlist_on); }
+void Application::Command7_Click() { SwitchAttached(form3_, state.options_on); }
 
 void Application::SwitchAttached(AttachedWindow& form, std::int16_t& flag) {
   // The switch looks at what is on screen, not at the flag.
@@ -200,7 +201,7 @@ void Application::DockAttachedWindows() {
   form3_.Move(DockedOptionsPosition(main));
 }
 
-void Application::Timer1_Timer() { player_->Timer1_Timer(); }
+void Application::Timer1_Timer() { player_->OnMonitorTick(); }
 
 void Application::Timer2_Timer() {
   const auto command = ::sorane::Timer2_Timer(
@@ -212,26 +213,26 @@ void Application::List1_DblClick() { player_->PlayFocused(); }
 
 void Application::Check1_Click(int value) {
   form4_.SetChecked(Command::Random, value == 1);
-  state.RandomOn = value == 1 ? 1 : 0;
+  state.random_on = value == 1 ? 1 : 0;
 }
 
 void Application::Check2_Click(int value) {
   form4_.SetChecked(Command::Repeat, value == 1);
-  state.RepeatOn = value == 1 ? 1 : 0;
+  state.repeat_on = value == 1 ? 1 : 0;
 }
 
 void Application::mnuRandom_Click() {
   const bool on = !form4_.Checked(Command::Random);
   form3_.SetCheck1Value(on ? 1 : 0);  // its change handler sets the mark and the flag too
   form4_.SetChecked(Command::Random, on);
-  state.RandomOn = on ? 1 : 0;
+  state.random_on = on ? 1 : 0;
 }
 
 void Application::mnuRepeat_Click() {
   const bool on = !form4_.Checked(Command::Repeat);
   form3_.SetCheck2Value(on ? 1 : 0);
   form4_.SetChecked(Command::Repeat, on);
-  state.RepeatOn = on ? 1 : 0;
+  state.repeat_on = on ? 1 : 0;
 }
 
 void Application::mnuTema_Click() {
@@ -243,13 +244,13 @@ void Application::mnuTema_Click() {
                              static_cast<const Window*>(&form3_)}) {
     SetWindowPos(form->hwnd(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kTopmostFlags);
   }
-  state.AlwaysOn = on ? 1 : 0;
+  state.always_on_top = on ? 1 : 0;
 }
 
 void Application::mnuView_Click() {
   form1_.Show();
-  if (IsOn(state.PlaylistOn)) form2_.Show();
-  if (IsOn(state.OptionOn)) form3_.Show();
+  if (IsOn(state.playlist_on)) form2_.Show();
+  if (IsOn(state.options_on)) form3_.Show();
 }
 
 void Application::mnuMin_Click() {
@@ -275,28 +276,28 @@ void Application::ShowCannotOpen() {
 }
 
 void Application::Show(SettingsWindow form) {
-  if (form == SettingsWindow::Form2) form2_.Show();
-  if (form == SettingsWindow::Form3) form3_.Show();
-  if (form == SettingsWindow::Form1) form1_.Show();
+  if (form == SettingsWindow::kPlaylist) form2_.Show();
+  if (form == SettingsWindow::kOptions) form3_.Show();
+  if (form == SettingsWindow::kMain) form1_.Show();
 }
 
 void Application::MakeTopmost(SettingsWindow form) {
-  const Window& window = form == SettingsWindow::Form1   ? static_cast<const Window&>(form1_)
-                         : form == SettingsWindow::Form2 ? static_cast<const Window&>(form2_)
+  const Window& window = form == SettingsWindow::kMain   ? static_cast<const Window&>(form1_)
+                         : form == SettingsWindow::kPlaylist ? static_cast<const Window&>(form2_)
                                                          : static_cast<const Window&>(form3_);
   SetWindowPos(window.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, kTopmostFlags);
 }
 
 void Application::SetChecked(MenuMark item) {
-  form4_.SetChecked(item == MenuMark::mnuTema     ? Command::Tema
-                    : item == MenuMark::mnuRandom ? Command::Random
+  form4_.SetChecked(item == MenuMark::kAlwaysOnTop     ? Command::Tema
+                    : item == MenuMark::kRandom ? Command::Random
                                                   : Command::Repeat,
                     true);
 }
 
 void Application::Tick(OptionBox box) {
-  if (box == OptionBox::Check1) form3_.SetCheck1Value(1);
-  if (box == OptionBox::Check2) form3_.SetCheck2Value(1);
+  if (box == OptionBox::kRandom) form3_.SetCheck1Value(1);
+  if (box == OptionBox::kRepeat) form3_.SetCheck2Value(1);
 }
 
 void Application::MouseDown(std::int16_t Button) {

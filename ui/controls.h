@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/layout/geometry.h"
-#include "core/win32_handles.h"
+#include "core/win32/handles.h"
 
 namespace sorane {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ui/commands.h"
-#include "core/win32_handles.h"
+#include "core/win32/handles.h"
 #include "ui/window.h"
 
 namespace sorane {

@@ -1,8 +1,8 @@
 #include <windows.h>
-#include "core/window_subclass.h"
+#include "core/win32/window_subclass.h"
 
 #include "assets/resource_ids.h"
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "ui/application.h"
 #include "ui/control_ids.h"
 #include "ui/main_window.h"

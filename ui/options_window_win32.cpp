@@ -1,5 +1,5 @@
 #include <windows.h>
-#include "core/window_subclass.h"
+#include "core/win32/window_subclass.h"
 
 #include "assets/resource_ids.h"
 #include "ui/application.h"

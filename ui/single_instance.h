@@ -1,6 +1,6 @@
 #pragma once
 // Detects another running copy of the player. The guard is held for the whole run.
-#include "core/win32_handles.h"
+#include "core/win32/handles.h"
 
 namespace sorane {
 

@@ -27,10 +27,10 @@ TEST(StepTest, ForwardWrapsAfterTheLastEntry) {
       {32767, 32766, 0}, {32767, 32767, 0},
   };
   for (const auto& c : cases) {
-    Module1 m;
-    m.CurrentIndex = c.from;
+    RunState m;
+    m.current_index = c.from;
     StepForward(m, c.count);
-    EXPECT_EQ(m.CurrentIndex, c.expected) << "count " << c.count << " from " << c.from;
+    EXPECT_EQ(m.current_index, c.expected) << "count " << c.count << " from " << c.from;
   }
 }
 
@@ -43,10 +43,10 @@ TEST(StepTest, BackWrapsBeforeTheFirstEntry) {
       {5, std::numeric_limits<std::int16_t>::min(), 4},
   };
   for (const auto& c : cases) {
-    Module1 m;
-    m.CurrentIndex = c.from;
+    RunState m;
+    m.current_index = c.from;
     StepBack(m, c.count);
-    EXPECT_EQ(m.CurrentIndex, c.expected) << "count " << c.count << " from " << c.from;
+    EXPECT_EQ(m.current_index, c.expected) << "count " << c.count << " from " << c.from;
   }
 }
 
@@ -115,27 +115,27 @@ TEST(PickRandomTest, EmptyAndSingleEntryPlaylistsGiveZero) {
   RandomGenerator random;
   for (const std::int16_t count : {0, 1}) {
     for (int i = 0; i < 1000; ++i) {
-      Module1 m;
-      m.CurrentIndex = 3;
+      RunState m;
+      m.current_index = 3;
       PickRandom(m, count, random);
-      ASSERT_EQ(m.CurrentIndex, 0) << "count " << count << " draw " << i;
+      ASSERT_EQ(m.current_index, 0) << "count " << count << " draw " << i;
     }
   }
 }
 
 TEST(PickRandomTest, ReachesEveryEntryAndMayRepeatOne) {
   RandomGenerator random;
-  Module1 m;
+  RunState m;
   std::set<std::int16_t> seen;
   bool repeated = false;
   std::int16_t previous = -1;
   for (int i = 0; i < 1000; ++i) {
     PickRandom(m, 7, random);
-    ASSERT_GE(m.CurrentIndex, 0);
-    ASSERT_LT(m.CurrentIndex, 7);
-    seen.insert(m.CurrentIndex);
-    repeated = repeated || m.CurrentIndex == previous;
-    previous = m.CurrentIndex;
+    ASSERT_GE(m.current_index, 0);
+    ASSERT_LT(m.current_index, 7);
+    seen.insert(m.current_index);
+    repeated = repeated || m.current_index == previous;
+    previous = m.current_index;
   }
   EXPECT_EQ(seen.size(), 7u);
   EXPECT_TRUE(repeated);
@@ -143,20 +143,19 @@ TEST(PickRandomTest, ReachesEveryEntryAndMayRepeatOne) {
 
 TEST(PickRandomTest, TwoRunsPickTheSameIndexes) {
   RandomGenerator first_run, second_run;
-  Module1 a, b;
+  RunState a, b;
   for (int i = 0; i < 1000; ++i) {
     PickRandom(a, 12, first_run);
     PickRandom(b, 12, second_run);
-    ASSERT_EQ(a.CurrentIndex, b.CurrentIndex) << "pick " << i;
+    ASSERT_EQ(a.current_index, b.current_index) << "pick " << i;
   }
 }
 
 TEST(MonitorTest, DecidesEachTick) {
-  using std::u16string_view;
-  constexpr u16string_view kEmpty = u"";
+  using enum PlayState;
   struct Case {
     const char* what;
-    MonitorTick tick;  // state, PlayState, random box, repeat box, count, CurrentIndex
+    MonitorTick tick;  // state, play state, random box, repeat box, count, current_index
     bool show_elapsed;
     bool play;
     std::int16_t index;
@@ -164,27 +163,27 @@ TEST(MonitorTest, DecidesEachTick) {
   };
   // The first draw of a fresh generator is 0.7055..., so a random pick among 5 gives 3.
   const Case cases[] = {
-      {"playing shows the time", {1, kPlay, 0, 0, 5, 2}, true, false, 2, false},
-      {"playing while Stop", {1, kStop, 1, 1, 5, 2}, true, false, 2, false},
-      {"stopped by the user", {0, kStop, 0, 0, 5, 2}, false, false, 2, false},
-      {"before startup ends", {0, kEmpty, 0, 0, 5, 2}, false, false, 2, false},
-      {"unknown state", {2, kPlay, 0, 0, 5, 2}, false, false, 2, false},
-      {"negative state", {-1, kPlay, 1, 0, 5, 2}, false, false, 2, false},
-      {"next", {0, kPlay, 0, 0, 5, 2}, false, true, 3, false},
-      {"next wraps", {0, kPlay, 0, 0, 5, 4}, false, true, 0, false},
-      {"next from past the end", {0, kPlay, 0, 0, 5, 9}, false, true, 0, false},
-      {"next from -1", {0, kPlay, 0, 0, 5, -1}, false, true, 0, false},
-      {"one entry plays again", {0, kPlay, 0, 0, 1, 0}, false, true, 0, false},
-      {"emptied playlist", {0, kPlay, 0, 0, 0, 3}, false, true, 0, false},
-      {"repeat", {0, kPlay, 0, 1, 5, 2}, false, true, 2, false},
-      {"repeat on any non-zero", {0, kPlay, 0, 2, 5, 2}, false, true, 2, false},
-      {"repeat past the end", {0, kPlay, 0, 1, 5, 9}, false, true, 9, false},
-      {"repeat wins over random", {0, kPlay, 1, 1, 5, 2}, false, true, 2, false},
-      {"random", {0, kPlay, 1, 0, 5, 2}, false, true, 3, true},
-      {"random replaces the step", {0, kPlay, 1, 0, 5, 3}, false, true, 3, true},
-      {"random only when 1", {0, kPlay, 2, 0, 5, 2}, false, true, 3, false},
-      {"random, one entry", {0, kPlay, 1, 0, 1, 0}, false, true, 0, true},
-      {"random, empty", {0, kPlay, 1, 0, 0, 0}, false, true, 0, true},
+      {"playing shows the time", {1, kPlaying, 0, 0, 5, 2}, true, false, 2, false},
+      {"playing while Stop", {1, kStopped, 1, 1, 5, 2}, true, false, 2, false},
+      {"stopped by the user", {0, kStopped, 0, 0, 5, 2}, false, false, 2, false},
+      {"before startup ends", {0, kNotStarted, 0, 0, 5, 2}, false, false, 2, false},
+      {"unknown state", {2, kPlaying, 0, 0, 5, 2}, false, false, 2, false},
+      {"negative state", {-1, kPlaying, 1, 0, 5, 2}, false, false, 2, false},
+      {"next", {0, kPlaying, 0, 0, 5, 2}, false, true, 3, false},
+      {"next wraps", {0, kPlaying, 0, 0, 5, 4}, false, true, 0, false},
+      {"next from past the end", {0, kPlaying, 0, 0, 5, 9}, false, true, 0, false},
+      {"next from -1", {0, kPlaying, 0, 0, 5, -1}, false, true, 0, false},
+      {"one entry plays again", {0, kPlaying, 0, 0, 1, 0}, false, true, 0, false},
+      {"emptied playlist", {0, kPlaying, 0, 0, 0, 3}, false, true, 0, false},
+      {"repeat", {0, kPlaying, 0, 1, 5, 2}, false, true, 2, false},
+      {"repeat on any non-zero", {0, kPlaying, 0, 2, 5, 2}, false, true, 2, false},
+      {"repeat past the end", {0, kPlaying, 0, 1, 5, 9}, false, true, 9, false},
+      {"repeat wins over random", {0, kPlaying, 1, 1, 5, 2}, false, true, 2, false},
+      {"random", {0, kPlaying, 1, 0, 5, 2}, false, true, 3, true},
+      {"random replaces the step", {0, kPlaying, 1, 0, 5, 3}, false, true, 3, true},
+      {"random only when 1", {0, kPlaying, 2, 0, 5, 2}, false, true, 3, false},
+      {"random, one entry", {0, kPlaying, 1, 0, 1, 0}, false, true, 0, true},
+      {"random, empty", {0, kPlaying, 1, 0, 0, 0}, false, true, 0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

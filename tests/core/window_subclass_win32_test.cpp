@@ -1,4 +1,4 @@
-#include "core/window_subclass.h"
+#include "core/win32/window_subclass.h"
 
 #include <gtest/gtest.h>
 

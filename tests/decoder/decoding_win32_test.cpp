@@ -20,14 +20,14 @@ std::vector<std::int16_t> Samples(const std::vector<std::uint8_t>& bytes) {
   return s;
 }
 
-std::vector<std::int16_t> Decode(const std::string& path, StreamInfo* infoOut = nullptr) {
+std::vector<std::int16_t> Decode(const std::string& path, StreamInfo* info_out = nullptr) {
   auto file = FileSource::Open(path.c_str());
   EXPECT_TRUE(file) << path;
   if (!file) return {};
   auto info = ScanStream(*file);
   EXPECT_TRUE(info) << path;
   if (!info) return {};
-  if (infoOut) *infoOut = *info;
+  if (info_out) *info_out = *info;
   TrackDecoder track(*file, *info);
   EXPECT_TRUE(track.Open()) << path;
   std::vector<std::uint8_t> pcm;
@@ -43,7 +43,7 @@ std::vector<std::int16_t> Decode(const std::string& path, StreamInfo* infoOut = 
 struct Comparison {
   int lag = 0;  // samples (interleaved) ours is late against the reference
   std::size_t overlap = 0;
-  double snrDb = 0;
+  double snr_db = 0;
 };
 
 // Aligns the streams (the lag with the least difference over the first samples), then the
@@ -76,7 +76,7 @@ Comparison Compare(const std::vector<std::int16_t>& ours, const std::vector<std:
   double signal = 0;
   const double mse = error(c.lag, ref.size(), &signal, &c.overlap);
   const double noise = mse * static_cast<double>(c.overlap);
-  c.snrDb = noise > 0 ? 10 * std::log10(signal / noise) : 200.0;
+  c.snr_db = noise > 0 ? 10 * std::log10(signal / noise) : 200.0;
   return c;
 }
 
@@ -92,10 +92,10 @@ TEST(Decoding, MatchesMpg123OnEveryFile) {
     EXPECT_EQ(ours.size(), ref.size()) << name << ": samples decoded";
     const auto c = Compare(ours, ref, want.channels);
     EXPECT_EQ(c.lag, 0) << name << ": the encoder delay is cut exactly";
-    EXPECT_GT(c.snrDb, 60.0) << name;
-    worst = std::min(worst, c.snrDb);
+    EXPECT_GT(c.snr_db, 60.0) << name;
+    worst = std::min(worst, c.snr_db);
     std::printf("  %-12s %2d ch %5d Hz  %7zu samples  lag %d  SNR %.1f dB\n", name.c_str(), want.channels, want.rate,
-                c.overlap / static_cast<std::size_t>(want.channels), c.lag, c.snrDb);
+                c.overlap / static_cast<std::size_t>(want.channels), c.lag, c.snr_db);
   }
   std::printf("  lowest SNR against mpg123: %.1f dB\n", worst);
   ::testing::Test::RecordProperty("lowest_snr_db", static_cast<int>(worst));
@@ -117,10 +117,10 @@ TEST(Decoding, CutsExactlyWhateverThePadding) {
   ASSERT_TRUE(test::WriteBytes("padding529.mp3", bytes));
   StreamInfo info;
   const auto ours = Decode("padding529.mp3", &info);
-  EXPECT_EQ(info.trimEnd, 0);
-  EXPECT_EQ(info.trimStart, before.trimStart);
-  EXPECT_EQ(ours.size(), info.totalSamples * 2);
-  EXPECT_EQ(info.totalSamples, 116u * 1152 - 576 - 529);
+  EXPECT_EQ(info.trim_end, 0);
+  EXPECT_EQ(info.trim_start, before.trim_start);
+  EXPECT_EQ(ours.size(), info.total_samples * 2);
+  EXPECT_EQ(info.total_samples, 116u * 1152 - 576 - 529);
   // The same samples as the unpatched file, and then the ones its padding would have cut.
   const auto plain = Decode(test::MediaPath("cbr128"));
   ASSERT_GE(ours.size(), plain.size());
@@ -132,7 +132,7 @@ TEST(Decoding, EndsCleanlyAtAChangeOfFormat) {
   const auto first = Decode(test::MediaPath("part44"));
   EXPECT_EQ(ours.size(), 116u * 1152 * 2);
   ASSERT_EQ(ours.size(), first.size());
-  EXPECT_GT(Compare(ours, first, 2).snrDb, 100.0);  // the first part, untouched by what follows
+  EXPECT_GT(Compare(ours, first, 2).snr_db, 100.0);  // the first part, untouched by what follows
 }
 
 TEST(Decoding, FramesOfNoiseNeitherHangNorCrash) {
@@ -145,7 +145,7 @@ TEST(Decoding, FramesOfNoiseNeitherHangNorCrash) {
   std::vector<std::uint8_t> pcm;
   const DWORD start = GetTickCount();
   for (std::uint32_t i = 0; i < 50; ++i) {
-    auto frame = test::RandomBytes(static_cast<std::size_t>(h->frameBytes), i);
+    auto frame = test::RandomBytes(static_cast<std::size_t>(h->frame_bytes), i);
     std::copy(plain.begin(), plain.begin() + 4, frame.begin());
     codec.Decode(frame.data(), frame.size(), &pcm);
   }

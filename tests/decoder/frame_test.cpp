@@ -12,18 +12,18 @@ namespace vbmp3 {
 namespace {
 
 // Header bytes for version bits (3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5), Layer III, no CRC.
-std::array<std::uint8_t, 4> Header(int versionBits, int bitrateIndex, int rateIndex, bool pad, int mode) {
-  return {0xFF, static_cast<std::uint8_t>(0xE0 | (versionBits << 3) | (1 << 1) | 1),
-          static_cast<std::uint8_t>((bitrateIndex << 4) | (rateIndex << 2) | (pad ? 2 : 0)),
+std::array<std::uint8_t, 4> Header(int version_bits, int bitrate_index, int rate_index, bool pad, int mode) {
+  return {0xFF, static_cast<std::uint8_t>(0xE0 | (version_bits << 3) | (1 << 1) | 1),
+          static_cast<std::uint8_t>((bitrate_index << 4) | (rate_index << 2) | (pad ? 2 : 0)),
           static_cast<std::uint8_t>(mode << 6)};
 }
 
 struct HeaderCase {
-  int versionBits, bitrateIndex, rateIndex;
+  int version_bits, bitrate_index, rate_index;
   bool pad;
   int mode;
   MpegVersion version;
-  int kbps, rate, channels, frameBytes, samples, sideInfo;
+  int kbps, rate, channels, frame_bytes, samples, side_info;
 };
 
 TEST(FrameHeader, ReadsEveryVersionRateAndSize) {
@@ -42,30 +42,30 @@ TEST(FrameHeader, ReadsEveryVersionRateAndSize) {
       {0, 14, 2, true, 0, MpegVersion::kMpeg25, 160, 8000, 2, 1441, 576, 17},
   };
   for (const auto& c : cases) {
-    auto bytes = Header(c.versionBits, c.bitrateIndex, c.rateIndex, c.pad, c.mode);
+    auto bytes = Header(c.version_bits, c.bitrate_index, c.rate_index, c.pad, c.mode);
     auto h = ParseFrameHeader(bytes.data());
     ASSERT_TRUE(h) << c.kbps << " kbps " << c.rate;
     EXPECT_EQ(h->version, c.version);
-    EXPECT_EQ(h->bitrateKbps, c.kbps);
-    EXPECT_EQ(h->sampleRate, c.rate);
+    EXPECT_EQ(h->bitrate_kbps, c.kbps);
+    EXPECT_EQ(h->sample_rate, c.rate);
     EXPECT_EQ(h->channels, c.channels);
-    EXPECT_EQ(h->frameBytes, c.frameBytes) << c.kbps << " kbps " << c.rate;
-    EXPECT_LE(h->frameBytes, kMaxFrameBytes);
-    EXPECT_EQ(h->samplesPerFrame, c.samples);
-    EXPECT_EQ(h->sideInfoBytes, c.sideInfo);
+    EXPECT_EQ(h->frame_bytes, c.frame_bytes) << c.kbps << " kbps " << c.rate;
+    EXPECT_LE(h->frame_bytes, kMaxFrameBytes);
+    EXPECT_EQ(h->samples_per_frame, c.samples);
+    EXPECT_EQ(h->side_info_bytes, c.side_info);
   }
 }
 
 TEST(FrameHeader, AcceptsEveryListedBitrate) {
   const int mpeg1[] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
   const int mpeg2[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
-  for (int versionBits : {3, 2, 0}) {
+  for (int version_bits : {3, 2, 0}) {
     for (int index = 1; index <= 14; ++index) {
       for (int rate = 0; rate < 3; ++rate) {
-        auto bytes = Header(versionBits, index, rate, false, 0);
+        auto bytes = Header(version_bits, index, rate, false, 0);
         auto h = ParseFrameHeader(bytes.data());
         ASSERT_TRUE(h);
-        EXPECT_EQ(h->bitrateKbps, (versionBits == 3 ? mpeg1 : mpeg2)[index - 1]);
+        EXPECT_EQ(h->bitrate_kbps, (version_bits == 3 ? mpeg1 : mpeg2)[index - 1]);
       }
     }
   }
@@ -131,7 +131,7 @@ TEST(FrameHeader, LameFilesOfEveryVersion) {
     ASSERT_TRUE(info) << c.name;
     const auto& want = test::ExpectedMedia().at(c.name);
     EXPECT_EQ(info->format.version, c.version) << c.name;
-    EXPECT_EQ(info->format.sampleRate, want.rate) << c.name;
+    EXPECT_EQ(info->format.sample_rate, want.rate) << c.name;
     EXPECT_EQ(info->format.channels, want.channels) << c.name;
   }
 }
@@ -144,9 +144,9 @@ TEST(VbrHeader, XingInfoAndLameFields) {
   EXPECT_EQ(info->vbr->kind, VbrHeader::Kind::kInfo);
   EXPECT_EQ(info->vbr->frames, 116u);
   EXPECT_EQ(info->vbr->bytes, cbr.size());
-  EXPECT_TRUE(info->vbr->hasEncoderDelay);
-  EXPECT_EQ(info->vbr->encoderDelay, 576);
-  EXPECT_EQ(info->trimStart, 576 + kDecoderDelay);
+  EXPECT_TRUE(info->vbr->has_encoder_delay);
+  EXPECT_EQ(info->vbr->encoder_delay, 576);
+  EXPECT_EQ(info->trim_start, 576 + kDecoderDelay);
 
   const auto vbr = test::ReadBytes(test::MediaPath("vbr"));
   MemorySource vsrc(vbr);
@@ -168,7 +168,7 @@ TEST(VbrHeader, Vbri) {
   EXPECT_EQ(v->kind, VbrHeader::Kind::kVbri);
   EXPECT_EQ(v->bytes, 65536u);
   EXPECT_EQ(v->frames, 200u);
-  EXPECT_FALSE(v->hasEncoderDelay);
+  EXPECT_FALSE(v->has_encoder_delay);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* frame;
     FrameHeader header;
     for (int i = 0; i < 100000 && frames.Next(&frame, &header) == FrameReader::Result::kFrame; ++i)
-      ParseVbrHeader(frame, static_cast<std::size_t>(header.frameBytes), header);
+      ParseVbrHeader(frame, static_cast<std::size_t>(header.frame_bytes), header);
     char field[128];
     if (info->tags.title && !info->tags.title->unicode)
       FillAnsiField(field, sizeof field, info->tags.title->ansi, IsCp932LeadByte);

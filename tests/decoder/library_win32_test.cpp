@@ -23,25 +23,25 @@ class Vbmp3 {
     play = Get<NoArgs>("vbmp3_play");
     stop = Get<NoArgs>("vbmp3_stop");
     close = Get<NoArgs>("vbmp3_close");
-    getState = Get<StateFn>("vbmp3_getState");
+    get_state = Get<StateFn>("vbmp3_getState");
     free = Get<NoArgs>("vbmp3_free");
   }
   ~Vbmp3() {
     if (module_) FreeLibrary(module_);
   }
   HMODULE module() const { return module_; }
-  bool complete() const { return init && open && play && stop && close && getState && free; }
+  bool complete() const { return init && open && play && stop && close && get_state && free; }
 
   using NoArgs = std::int32_t(__stdcall*)();
   using OpenFn = std::int32_t(__stdcall*)(const char*, TrackRecord*);
   using StateFn = std::int32_t(__stdcall*)(std::int32_t*);
   NoArgs init = nullptr, play = nullptr, stop = nullptr, close = nullptr, free = nullptr;
   OpenFn open = nullptr;
-  StateFn getState = nullptr;
+  StateFn get_state = nullptr;
 
   std::int32_t State(std::int32_t* pos = nullptr) {
     std::int32_t p = -1;
-    const std::int32_t s = getState(&p);
+    const std::int32_t s = get_state(&p);
     if (pos) *pos = p;
     return s;
   }
@@ -79,10 +79,10 @@ class LibraryTest : public ::testing::Test {
     return path;
   }
   // Polls every 50 ms until the state is 0 or the time is up; the milliseconds it took.
-  DWORD WaitForEnd(DWORD limitMs, std::int32_t* maxPos = nullptr) {
+  DWORD WaitForEnd(DWORD limit_ms, std::int32_t* max_pos = nullptr) {
     const DWORD start = GetTickCount();
     std::int32_t last = 0;
-    while (GetTickCount() - start < limitMs) {
+    while (GetTickCount() - start < limit_ms) {
       std::int32_t pos;
       if (lib_.State(&pos) == 0) {
         EXPECT_EQ(pos, 0);
@@ -92,7 +92,7 @@ class LibraryTest : public ::testing::Test {
       last = pos;
       Sleep(50);
     }
-    if (maxPos) *maxPos = last;
+    if (max_pos) *max_pos = last;
     return GetTickCount() - start;
   }
   Vbmp3 lib_;
@@ -105,7 +105,7 @@ TEST_F(LibraryTest, ExportsThePlainNamesOnly) {
 
 TEST_F(LibraryTest, IdleBeforeAnythingWasOpened) {
   std::int32_t pos = 77;
-  EXPECT_EQ(lib_.getState(&pos), 0);
+  EXPECT_EQ(lib_.get_state(&pos), 0);
   EXPECT_EQ(pos, 0);
   lib_.stop();
   lib_.close();
@@ -145,9 +145,9 @@ TEST_F(LibraryTest, RefusesWhatIsNoMp3) {
 TEST_F(LibraryTest, FillsTheRecord) {
   TrackRecord r;
   ASSERT_NE(lib_.Open("media\\cbr128.mp3", &r), 0);
-  EXPECT_EQ(r.totalSeconds, 3);
-  EXPECT_EQ(r.bitrateKbps, 128);
-  EXPECT_EQ(r.sampleRate, 44100);
+  EXPECT_EQ(r.total_seconds, 3);
+  EXPECT_EQ(r.bitrate_kbps, 128);
+  EXPECT_EQ(r.sample_rate, 44100);
   EXPECT_EQ(r.channels, 2);
   for (char c : r.title) ASSERT_EQ(c, '\0');  // no tag: empty, the player shows the file name
   ASSERT_NE(lib_.Open("media\\v2title.mp3", &r), 0);
@@ -156,13 +156,13 @@ TEST_F(LibraryTest, FillsTheRecord) {
   ASSERT_NE(lib_.Open("media\\v1title.mp3", &r), 0);
   EXPECT_STREQ(r.title, "V1 Title");
   ASSERT_NE(lib_.Open("media\\vbr.mp3", &r), 0);
-  EXPECT_EQ(r.totalSeconds, 5);
+  EXPECT_EQ(r.total_seconds, 5);
   ASSERT_NE(lib_.Open("media\\cbr128b.mp3", &r), 0);
-  EXPECT_EQ(r.totalSeconds, 2);
+  EXPECT_EQ(r.total_seconds, 2);
   ASSERT_NE(lib_.Open("media\\mpeg25_8m.mp3", &r), 0);
-  EXPECT_EQ(r.sampleRate, 8000);
+  EXPECT_EQ(r.sample_rate, 8000);
   EXPECT_EQ(r.channels, 1);
-  EXPECT_EQ(r.totalSeconds, 2);
+  EXPECT_EQ(r.total_seconds, 2);
 }
 
 TEST_F(LibraryTest, TitlesInTheAnsiCodePage) {
@@ -188,7 +188,7 @@ TEST_F(LibraryTest, TitlesInTheAnsiCodePage) {
   for (const auto& tag : tags) {
     ASSERT_NE(lib_.Open(Scratch("title" + std::to_string(i++) + ".mp3", Cat({tag, body})), &r), 0);
     EXPECT_EQ(std::string(r.title), ansi(title));
-    EXPECT_EQ(r.totalSeconds, 3);
+    EXPECT_EQ(r.total_seconds, 3);
   }
   if (GetACP() == 932) {
     EXPECT_EQ(std::string(r.title), "\x8B\xF3\x82\xCC\x89\xB9");
@@ -197,8 +197,8 @@ TEST_F(LibraryTest, TitlesInTheAnsiCodePage) {
     ASSERT_NE(lib_.Open(Scratch("latin1.mp3", Cat({Id3v2Tag(3, 0, TextFrame(3, "TIT2", 0, sjis)), body})), &r), 0);
     EXPECT_EQ(std::string(r.title), "\x8B\xF3\x82\xCC\x89\xB9");
     // 100 times "あ" is 200 bytes: cut to 63 whole characters, never half of one.
-    const std::u16string longTitle(100, u'あ');
-    ASSERT_NE(lib_.Open(Scratch("long.mp3", Cat({Id3v2Tag(3, 0, TextFrame(3, "TIT2", 1, Utf16Le(longTitle, true))), body})),
+    const std::u16string long_title(100, u'あ');
+    ASSERT_NE(lib_.Open(Scratch("long.mp3", Cat({Id3v2Tag(3, 0, TextFrame(3, "TIT2", 1, Utf16Le(long_title, true))), body})),
                         &r),
               0);
     EXPECT_EQ(std::strlen(r.title), 126u);
@@ -206,7 +206,7 @@ TEST_F(LibraryTest, TitlesInTheAnsiCodePage) {
     // A path in code page 932, with the 0x5C trail byte of "表" in it.
     const std::string path = Scratch("\x95\x5C\x8B\xF3.mp3", body);
     ASSERT_NE(lib_.Open(path, &r), 0);
-    EXPECT_EQ(r.totalSeconds, 3);
+    EXPECT_EQ(r.total_seconds, 3);
   } else {
     GTEST_LOG_(INFO) << "ANSI code page " << GetACP() << ", not 932: the code page 932 checks are left out";
   }
@@ -220,11 +220,11 @@ TEST_F(LibraryTest, PlaysToTheEndAndCountsWhatWasHeard) {
   lib_.play();
   EXPECT_EQ(lib_.State(&pos), 1);  // from play's return on
   EXPECT_EQ(pos, 0);
-  std::int32_t maxPos = 0;
-  const DWORD took = WaitForEnd(15000, &maxPos);
+  std::int32_t max_pos = 0;
+  const DWORD took = WaitForEnd(15000, &max_pos);
   EXPECT_GE(took, 2800u);  // a track of 2.99 s is not over before it was heard
   EXPECT_LT(took, 10000u);
-  EXPECT_EQ(maxPos, 2);    // whole seconds heard: 0, 1, 2; then the end
+  EXPECT_EQ(max_pos, 2);    // whole seconds heard: 0, 1, 2; then the end
   EXPECT_EQ(lib_.State(&pos), 0);
   // Played again from the start without another open.
   lib_.play();
@@ -236,7 +236,7 @@ TEST_F(LibraryTest, PlaysToTheEndAndCountsWhatWasHeard) {
 TEST_F(LibraryTest, StopAndCloseEndPlaybackAtOnce) {
   TrackRecord r;
   ASSERT_NE(lib_.Open("media\\long.mp3", &r), 0);
-  EXPECT_EQ(r.totalSeconds, 8);
+  EXPECT_EQ(r.total_seconds, 8);
   lib_.play();
   Sleep(300);
   DWORD start = GetTickCount();
@@ -266,7 +266,7 @@ TEST_F(LibraryTest, FreeEndsTheSoundAndReleasesEverything) {
   EXPECT_EQ(lib_.State(), 0);
   lib_.init();  // usable again after a new init
   ASSERT_NE(lib_.Open("media\\cbr128.mp3", &r), 0);
-  EXPECT_EQ(r.totalSeconds, 3);
+  EXPECT_EQ(r.total_seconds, 3);
 }
 
 TEST_F(LibraryTest, TruncatedFilePlaysWhatItHoldsThenEnds) {
@@ -274,7 +274,7 @@ TEST_F(LibraryTest, TruncatedFilePlaysWhatItHoldsThenEnds) {
   bytes.resize(bytes.size() / 2 + 123);
   TrackRecord r;
   ASSERT_NE(lib_.Open(Scratch("truncated.mp3", bytes), &r), 0);
-  EXPECT_EQ(r.totalSeconds, 1);
+  EXPECT_EQ(r.total_seconds, 1);
   lib_.play();
   const DWORD took = WaitForEnd(10000);
   EXPECT_GE(took, 1000u);

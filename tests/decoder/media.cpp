@@ -116,7 +116,7 @@ std::vector<std::uint8_t> Id3v1Tag(const std::string& title, const std::string& 
   return tag;
 }
 
-std::vector<std::uint8_t> ApeTag(bool withHeader) {
+std::vector<std::uint8_t> ApeTag(bool with_header) {
   // One item "Title=x": 4-byte length, 4-byte flags, key, NUL, value.
   std::vector<std::uint8_t> item{1, 0, 0, 0, 0, 0, 0, 0, 'T', 'i', 't', 'l', 'e', 0, 'x'};
   auto block = [&](bool header) {
@@ -124,13 +124,13 @@ std::vector<std::uint8_t> ApeTag(bool withHeader) {
     const auto size = static_cast<std::uint32_t>(item.size() + 32);
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(size >> (8 * i)));
     b.insert(b.end(), {1, 0, 0, 0});  // one item
-    std::uint32_t flags = (withHeader ? 0x80000000u : 0) | (header ? 0x20000000u : 0);
+    std::uint32_t flags = (with_header ? 0x80000000u : 0) | (header ? 0x20000000u : 0);
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(flags >> (8 * i)));
     b.insert(b.end(), 8, 0);
     return b;
   };
   std::vector<std::uint8_t> tag;
-  if (withHeader) tag = block(true);
+  if (with_header) tag = block(true);
   tag.insert(tag.end(), item.begin(), item.end());
   auto footer = block(false);
   tag.insert(tag.end(), footer.begin(), footer.end());

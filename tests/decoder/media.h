@@ -31,7 +31,7 @@ std::vector<std::uint8_t> TextFrame(int major, const std::string& id, std::uint8
 std::vector<std::uint8_t> Id3v2Tag(int major, std::uint8_t flags, const std::vector<std::uint8_t>& body,
                                    std::size_t padding = 0);
 std::vector<std::uint8_t> Id3v1Tag(const std::string& title, const std::string& artist);
-std::vector<std::uint8_t> ApeTag(bool withHeader);
+std::vector<std::uint8_t> ApeTag(bool with_header);
 // Inserts 0x00 after each 0xFF.
 std::vector<std::uint8_t> Unsynchronise(const std::vector<std::uint8_t>& bytes);
 

@@ -38,7 +38,7 @@ PROCESS_MEMORY_COUNTERS Memory() {
   return m;
 }
 
-int Play(const char* path, double limitSeconds) {
+int Play(const char* path, double limit_seconds) {
   HMODULE lib = LoadLibraryA("VBMP3.dll");
   if (!lib) {
     std::printf("error=no-library\n");
@@ -50,16 +50,16 @@ int Play(const char* path, double limitSeconds) {
   auto play = reinterpret_cast<NoArgs>(get("vbmp3_play"));
   auto stop = reinterpret_cast<NoArgs>(get("vbmp3_stop"));
   auto close = reinterpret_cast<NoArgs>(get("vbmp3_close"));
-  auto getState = reinterpret_cast<StateFn>(get("vbmp3_getState"));
-  auto freeLib = reinterpret_cast<NoArgs>(get("vbmp3_free"));
+  auto get_state = reinterpret_cast<StateFn>(get("vbmp3_getState"));
+  auto free_lib = reinterpret_cast<NoArgs>(get("vbmp3_free"));
   init();
-  const SIZE_T baseWs = Memory().WorkingSetSize;
+  const SIZE_T base_ws = Memory().WorkingSetSize;
   vbmp3::TrackRecord record;
   std::memset(&record, 0, sizeof record);
   stop();
   close();
   const std::int32_t opened = open(path, &record) & 0xFFFF;
-  std::printf("open=%d total=%d rate=%d channels=%d\n", opened ? 1 : 0, record.totalSeconds, record.sampleRate,
+  std::printf("open=%d total=%d rate=%d channels=%d\n", opened ? 1 : 0, record.total_seconds, record.sample_rate,
               record.channels);
   std::fflush(stdout);
   if (!opened) return 1;
@@ -68,35 +68,35 @@ int Play(const char* path, double limitSeconds) {
   play();
   std::printf("playing\n");
   std::fflush(stdout);
-  std::int32_t pos = 0, maxPos = 0, state = 1;
-  SIZE_T peakWs = 0, peakPrivate = 0;
-  const DWORD limitMs = limitSeconds > 0 ? static_cast<DWORD>(limitSeconds * 1000) : 30 * 60 * 1000;
+  std::int32_t pos = 0, max_pos = 0, state = 1;
+  SIZE_T peak_ws = 0, peak_private = 0;
+  const DWORD limit_ms = limit_seconds > 0 ? static_cast<DWORD>(limit_seconds * 1000) : 30 * 60 * 1000;
   // The steady cost leaves out the first seconds, which open the sound device.
   constexpr DWORD kSteadyFromMs = 3000;
-  double steadyCpu0 = -1;
-  for (int poll = 0; GetTickCount() - start < limitMs; ++poll) {
-    state = getState(&pos);
-    if (pos > maxPos) maxPos = pos;
+  double steady_cpu0 = -1;
+  for (int poll = 0; GetTickCount() - start < limit_ms; ++poll) {
+    state = get_state(&pos);
+    if (pos > max_pos) max_pos = pos;
     if (poll % 10 == 0) {
       const auto m = Memory();
-      if (m.WorkingSetSize > peakWs) peakWs = m.WorkingSetSize;
-      if (m.PagefileUsage > peakPrivate) peakPrivate = m.PagefileUsage;
+      if (m.WorkingSetSize > peak_ws) peak_ws = m.WorkingSetSize;
+      if (m.PagefileUsage > peak_private) peak_private = m.PagefileUsage;
     }
-    if (steadyCpu0 < 0 && GetTickCount() - start >= kSteadyFromMs) steadyCpu0 = CpuMs();
+    if (steady_cpu0 < 0 && GetTickCount() - start >= kSteadyFromMs) steady_cpu0 = CpuMs();
     if (state != 1) break;
     Sleep(50);
   }
   const DWORD took = GetTickCount() - start;
   const double cpu = CpuMs() - cpu0;
-  const double steadyCpu = steadyCpu0 < 0 ? 0 : CpuMs() - steadyCpu0;
-  const DWORD steadyMs = took > kSteadyFromMs ? took - kSteadyFromMs : 0;
-  freeLib();
+  const double steady_cpu = steady_cpu0 < 0 ? 0 : CpuMs() - steady_cpu0;
+  const DWORD steady_ms = took > kSteadyFromMs ? took - kSteadyFromMs : 0;
+  free_lib();
   std::printf(
       "end ms=%lu maxpos=%d state=%d cpu_ms=%.0f steady_ms=%lu steady_cpu_ms=%.0f base_ws_kb=%lu peak_ws_kb=%lu "
       "peak_private_kb=%lu\n",
-      static_cast<unsigned long>(took), maxPos, state, cpu, static_cast<unsigned long>(steadyMs), steadyCpu,
-      static_cast<unsigned long>(baseWs / 1024),
-              static_cast<unsigned long>(peakWs / 1024), static_cast<unsigned long>(peakPrivate / 1024));
+      static_cast<unsigned long>(took), max_pos, state, cpu, static_cast<unsigned long>(steady_ms), steady_cpu,
+      static_cast<unsigned long>(base_ws / 1024),
+              static_cast<unsigned long>(peak_ws / 1024), static_cast<unsigned long>(peak_private / 1024));
   FreeLibrary(lib);
   return 0;
 }
@@ -126,7 +126,7 @@ int Decode(const char* path) {
   }
   QueryPerformanceCounter(&t1);
   const double wall = (t1.QuadPart - t0.QuadPart) * 1000.0 / f.QuadPart;
-  const double audio = bytes * 1000.0 / (info->format.sampleRate * info->format.channels * 2.0);
+  const double audio = bytes * 1000.0 / (info->format.sample_rate * info->format.channels * 2.0);
   std::printf("decoded audio_ms=%.0f wall_ms=%.1f cpu_ms=%.0f peak_ws_kb=%lu\n", audio, wall, CpuMs() - cpu0,
               static_cast<unsigned long>(Memory().PeakWorkingSetSize / 1024));
   return 0;

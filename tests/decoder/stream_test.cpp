@@ -44,43 +44,43 @@ TEST(StreamLength, MatchesTheReferenceDecoderForEveryFile) {
     if (name == "fmtchange") continue;  // what follows the change is not ours to count
     auto info = Scan(Media(name));
     ASSERT_TRUE(info) << name;
-    EXPECT_EQ(info->totalSamples, want.samples) << name;
-    EXPECT_EQ(info->totalSeconds(), static_cast<std::int32_t>(want.samples / want.rate)) << name;
+    EXPECT_EQ(info->total_samples, want.samples) << name;
+    EXPECT_EQ(info->total_seconds(), static_cast<std::int32_t>(want.samples / want.rate)) << name;
   }
 }
 
 TEST(StreamLength, RoundsDown) {
   auto info = Scan(Media("cbr128b"));  // 2.99 s
   ASSERT_TRUE(info);
-  EXPECT_EQ(info->totalSamples, 131859u);
-  EXPECT_EQ(info->totalSeconds(), 2);
+  EXPECT_EQ(info->total_samples, 131859u);
+  EXPECT_EQ(info->total_seconds(), 2);
 }
 
 TEST(StreamLength, ExactForVbrWhereTheFirstFrameMisleads) {
   const auto bytes = Media("vbr");  // 1 s nearly silent, then 4.5 s of noise
   auto info = Scan(bytes);
   ASSERT_TRUE(info && info->vbr);
-  EXPECT_EQ(info->totalSamples, 242550u);  // 5.5 s at 44.1 kHz, exactly the source
-  EXPECT_EQ(info->totalSeconds(), 5);
+  EXPECT_EQ(info->total_samples, 242550u);  // 5.5 s at 44.1 kHz, exactly the source
+  EXPECT_EQ(info->total_seconds(), 5);
   // What the first audio frame's bitrate would have suggested is far off.
-  const double guess = (bytes.size() * 8.0) / (info->format.bitrateKbps * 1000.0);
+  const double guess = (bytes.size() * 8.0) / (info->format.bitrate_kbps * 1000.0);
   EXPECT_GT(std::abs(guess - 5.5), 1.0);
 
   auto plain = Scan(Media("vbrnotag"));  // no Xing frame: every frame counted
   ASSERT_TRUE(plain);
   EXPECT_FALSE(plain->vbr);
-  EXPECT_EQ(plain->totalSamples, plain->frames * 1152);
-  EXPECT_EQ(plain->totalSeconds(), 5);
+  EXPECT_EQ(plain->total_samples, plain->frames * 1152);
+  EXPECT_EQ(plain->total_seconds(), 5);
 }
 
 TEST(StreamLength, InfoFrameIsNoAudioFrame) {
   const auto bytes = Media("cbr128");
   auto info = Scan(bytes);
   ASSERT_TRUE(info && info->vbr);
-  EXPECT_EQ(info->audioBegin, static_cast<std::uint64_t>(info->format.frameBytes));
+  EXPECT_EQ(info->audio_begin, static_cast<std::uint64_t>(info->format.frame_bytes));
   EXPECT_EQ(CountFrames(bytes, *info), info->frames);
-  EXPECT_EQ(info->trimStart, 576 + 529);
-  EXPECT_EQ(info->totalSamples + info->trimStart + info->trimEnd, info->frames * 1152);
+  EXPECT_EQ(info->trim_start, 576 + 529);
+  EXPECT_EQ(info->total_samples + info->trim_start + info->trim_end, info->frames * 1152);
 }
 
 TEST(StreamLength, CountsFramesWithoutVbrHeader) {
@@ -88,9 +88,9 @@ TEST(StreamLength, CountsFramesWithoutVbrHeader) {
   ASSERT_TRUE(info);
   EXPECT_FALSE(info->vbr);
   EXPECT_EQ(info->frames, 116u);
-  EXPECT_EQ(info->trimStart, 0);
-  EXPECT_EQ(info->totalSamples, 116u * 1152);
-  EXPECT_EQ(info->averageKbps, 128);
+  EXPECT_EQ(info->trim_start, 0);
+  EXPECT_EQ(info->total_samples, 116u * 1152);
+  EXPECT_EQ(info->average_kbps, 128);
 }
 
 TEST(StreamLength, TruncatedFileIsCountedNotTakenFromItsHeader) {
@@ -103,7 +103,7 @@ TEST(StreamLength, TruncatedFileIsCountedNotTakenFromItsHeader) {
   EXPECT_EQ(last, FrameReader::Result::kEnd);
   EXPECT_EQ(info->frames, frames);
   EXPECT_LT(info->frames, 116u);
-  EXPECT_EQ(info->totalSeconds(), 1);
+  EXPECT_EQ(info->total_seconds(), 1);
 }
 
 TEST(StreamLength, ImplausibleFrameCountIsCountedInstead) {
@@ -117,7 +117,7 @@ TEST(StreamLength, ImplausibleFrameCountIsCountedInstead) {
   auto patched = Scan(bytes);
   ASSERT_TRUE(patched);
   EXPECT_EQ(patched->frames, 116u);
-  EXPECT_EQ(patched->totalSamples, 132300u);
+  EXPECT_EQ(patched->total_samples, 132300u);
 }
 
 TEST(StreamSync, SkipsJunkBeforeTheFirstFrame) {
@@ -131,7 +131,7 @@ TEST(StreamSync, SkipsJunkBeforeTheFirstFrame) {
   const auto bytes = Cat({junk, plain});
   auto info = Scan(bytes);
   ASSERT_TRUE(info);
-  EXPECT_EQ(info->audioBegin, 3000u);
+  EXPECT_EQ(info->audio_begin, 3000u);
   EXPECT_EQ(info->frames, 116u);
 }
 
@@ -141,7 +141,7 @@ TEST(StreamSync, ResynchronisesAfterJunkBetweenFrames) {
   ASSERT_TRUE(clean);
   // 500 bytes of junk after the tenth frame.
   std::size_t cut = 0;
-  for (int i = 0; i < 10; ++i) cut += static_cast<std::size_t>(ParseFrameHeader(plain.data() + cut)->frameBytes);
+  for (int i = 0; i < 10; ++i) cut += static_cast<std::size_t>(ParseFrameHeader(plain.data() + cut)->frame_bytes);
   std::vector<std::uint8_t> head(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(cut));
   std::vector<std::uint8_t> tail(plain.begin() + static_cast<std::ptrdiff_t>(cut), plain.end());
   const auto bytes = Cat({head, test::RandomBytes(500, 3), tail});
@@ -155,7 +155,7 @@ TEST(StreamSync, FormatChangeEndsTheStream) {
   const auto bytes = Media("fmtchange");  // 44.1 kHz stereo, then 22.05 kHz mono
   auto info = Scan(bytes);
   ASSERT_TRUE(info);
-  EXPECT_EQ(info->format.sampleRate, 44100);
+  EXPECT_EQ(info->format.sample_rate, 44100);
   EXPECT_EQ(info->frames, 116u);
   FrameReader::Result last;
   EXPECT_EQ(CountFrames(bytes, *info, &last), 116u);
@@ -164,12 +164,12 @@ TEST(StreamSync, FormatChangeEndsTheStream) {
 
 TEST(StreamSync, SingleFrameFile) {
   const auto plain = Media("notag");
-  const auto size = static_cast<std::size_t>(ParseFrameHeader(plain.data())->frameBytes);
+  const auto size = static_cast<std::size_t>(ParseFrameHeader(plain.data())->frame_bytes);
   std::vector<std::uint8_t> one(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(size));
   auto info = Scan(one);
   ASSERT_TRUE(info);
   EXPECT_EQ(info->frames, 1u);
-  EXPECT_EQ(info->totalSeconds(), 0);
+  EXPECT_EQ(info->total_seconds(), 0);
 }
 
 TEST(StreamTags, TrailingId3v1AndApeAreNoFrames) {
@@ -179,7 +179,7 @@ TEST(StreamTags, TrailingId3v1AndApeAreNoFrames) {
                             Cat({plain, test::ApeTag(true), test::Id3v1Tag("T", "A")})}) {
     auto info = Scan(bytes);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->audioEnd, plain.size());
+    EXPECT_EQ(info->audio_end, plain.size());
     EXPECT_EQ(info->frames, 116u);
   }
 }
@@ -193,8 +193,8 @@ TEST(StreamTags, Id3v2BeforeTheFramesIsSkipped) {
     const auto bytes = Cat({tag, plain});
     auto info = Scan(bytes);
     ASSERT_TRUE(info) << major;
-    EXPECT_EQ(info->audioBegin, tag.size() + static_cast<std::size_t>(info->format.frameBytes)) << major;
-    EXPECT_EQ(info->totalSamples, 132300u) << major;
+    EXPECT_EQ(info->audio_begin, tag.size() + static_cast<std::size_t>(info->format.frame_bytes)) << major;
+    EXPECT_EQ(info->total_samples, 132300u) << major;
     ASSERT_TRUE(info->tags.title) << major;
     EXPECT_EQ(info->tags.title->ansi, "Ab");
   }
@@ -202,7 +202,7 @@ TEST(StreamTags, Id3v2BeforeTheFramesIsSkipped) {
   const auto one = test::Id3v2Tag(3, 0, frame);
   auto info = Scan(Cat({one, one, plain}));
   ASSERT_TRUE(info);
-  EXPECT_EQ(info->totalSamples, 132300u);
+  EXPECT_EQ(info->total_samples, 132300u);
 }
 
 TEST(StreamErrors, WhatIsNoMp3IsRefused) {
@@ -222,7 +222,7 @@ TEST(StreamErrors, WhatIsNoMp3IsRefused) {
   // Only a tag, or only an Info frame.
   EXPECT_FALSE(Scan(test::Id3v2Tag(3, 0, {}, 100), &e));
   const auto plain = Media("cbr128");
-  const auto size0 = static_cast<std::size_t>(ParseFrameHeader(plain.data())->frameBytes);
+  const auto size0 = static_cast<std::size_t>(ParseFrameHeader(plain.data())->frame_bytes);
   EXPECT_FALSE(Scan(std::vector<std::uint8_t>(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(size0)), &e));
 }
 

@@ -102,7 +102,7 @@ TEST(Id3v2, ExtendedHeaderFooterAndPadding) {
   const auto tag = test::Id3v2Tag(4, 0x40 | 0x10, Cat({ext4, frame4}));
   auto h = ParseId3v2Header(tag.data());
   ASSERT_TRUE(h);
-  EXPECT_EQ(h->totalBytes, tag.size());  // the footer counts
+  EXPECT_EQ(h->total_bytes, tag.size());  // the footer counts
   fields = Read(tag);
   ASSERT_TRUE(fields.title);
   EXPECT_EQ(fields.title->utf16, u"Four");
@@ -133,29 +133,29 @@ TEST(Id3v2, BrokenTagsEndQuietly) {
   auto tag = test::Id3v2Tag(3, 0, test::TextFrame(3, "TIT2", 0, Ascii("Cut")), 100);
   tag.resize(15);
   EXPECT_FALSE(Read(tag).title);
-  const Bytes badVersion = {'I', 'D', '3', 5, 0, 0, 0, 0, 0, 10};
-  EXPECT_FALSE(ParseId3v2Header(badVersion.data()));
-  const Bytes badSize = {'I', 'D', '3', 3, 0, 0, 0x80, 0, 0, 10};
-  EXPECT_FALSE(ParseId3v2Header(badSize.data()));
+  const Bytes bad_version = {'I', 'D', '3', 5, 0, 0, 0, 0, 0, 10};
+  EXPECT_FALSE(ParseId3v2Header(bad_version.data()));
+  const Bytes bad_size = {'I', 'D', '3', 3, 0, 0, 0x80, 0, 0, 10};
+  EXPECT_FALSE(ParseId3v2Header(bad_size.data()));
 }
 
 TEST(Id3v1, TitleWhenNoId3v2Title) {
   const auto plain = test::ReadBytes(test::MediaPath("notag"));
-  const auto withV1 = Cat({plain, test::Id3v1Tag("Old Title   ", "Old Artist")});
-  MemorySource src(withV1);
+  const auto with_v1 = Cat({plain, test::Id3v1Tag("Old Title   ", "Old Artist")});
+  MemorySource src(with_v1);
   auto info = ScanStream(src);
   ASSERT_TRUE(info && info->tags.title);
   EXPECT_EQ(info->tags.title->ansi, "Old Title");
   EXPECT_EQ(info->tags.artist->ansi, "Old Artist");
 
-  const auto both = Cat({test::Id3v2Tag(3, 0, test::TextFrame(3, "TIT2", 0, Ascii("New"))), withV1});
+  const auto both = Cat({test::Id3v2Tag(3, 0, test::TextFrame(3, "TIT2", 0, Ascii("New"))), with_v1});
   MemorySource src2(both);
   info = ScanStream(src2);
   ASSERT_TRUE(info && info->tags.title && info->tags.artist);
   EXPECT_EQ(info->tags.title->ansi, "New");
   EXPECT_EQ(info->tags.artist->ansi, "Old Artist");
 
-  const auto empty = Cat({test::Id3v2Tag(3, 0, test::TextFrame(3, "TIT2", 1, test::Utf16Le(u"", true))), withV1});
+  const auto empty = Cat({test::Id3v2Tag(3, 0, test::TextFrame(3, "TIT2", 1, test::Utf16Le(u"", true))), with_v1});
   MemorySource src4(empty);
   info = ScanStream(src4);
   ASSERT_TRUE(info && info->tags.title);
@@ -176,7 +176,7 @@ TEST(Id3v1, LameWrittenTags) {
     ASSERT_TRUE(info && info->tags.title && info->tags.artist) << name;
     EXPECT_EQ(info->tags.title->ansi, name == std::string("v1title") ? "V1 Title" : "Hello World");
     EXPECT_EQ(info->tags.artist->ansi, name == std::string("v1title") ? "V1 Artist" : "Someone");
-    EXPECT_EQ(info->totalSamples, 132300u) << name;
+    EXPECT_EQ(info->total_samples, 132300u) << name;
   }
 }
 

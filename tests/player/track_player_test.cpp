@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/player/track_player.h"
+#include "player/track_player.h"
 #include "tests/playlist/vector_list_control.h"
 
 namespace sorane {
@@ -41,10 +41,10 @@ struct World : Decoder, PlayerView, FileExistence {
   void SetElapsedText(const std::u16string& t) override { elapsed = t; journal.push_back("elapsed"); }
   void SetTotalText(const std::u16string& t) override { total = t; journal.push_back("total"); }
   void SetTitleText(const std::u16string& t) override { title = t; journal.push_back("title"); }
-  int Check1Value() const override { return check1; }
-  int Check2Value() const override { return check2; }
-  void StopTimer1() override { journal.push_back("timer off"); }
-  void StartTimer1() override { journal.push_back("timer on"); }
+  int RandomBoxValue() const override { return check1; }
+  int RepeatBoxValue() const override { return check2; }
+  void StopMonitor() override { journal.push_back("timer off"); }
+  void StartMonitor() override { journal.push_back("timer on"); }
   void ShowCannotOpen() override { journal.push_back("message"); }
   Existence Check(const std::u16string& path) const override {
     return existing.count(path) ? Existence::kExists : Existence::kMissing;
@@ -65,7 +65,7 @@ class TrackPlayerTest : public ::testing::Test {
     return out;
   }
 
-  Module1 state;
+  RunState state;
   VectorListControl paths, names;
   Playlist playlist{paths, names};
   World world;
@@ -74,30 +74,30 @@ class TrackPlayerTest : public ::testing::Test {
 
 TEST_F(TrackPlayerTest, PlaysInOrderAndShowsTitleAndLength) {
   Add(u"C:\\M\\a.mp3", u"a", true, std::u16string(u"Hello World") + u'\0' + u"junk", 3665);
-  state.PlayState = std::u16string(kStop);
+  state.play_state = PlayState::kStopped;
   player.PlayTrack(0);
   EXPECT_EQ(world.journal,
             (std::vector<std::string>{"elapsed", "stop", "close", "open", "title", "total", "play"}));
   EXPECT_EQ(world.title, u" Hello World");
   EXPECT_EQ(world.total, u"61:05");
-  EXPECT_EQ(state.PlayState, kPlay);
+  EXPECT_EQ(state.play_state, PlayState::kPlaying);
 }
 
 TEST_F(TrackPlayerTest, MissingFileIsDroppedSilentlyAtItsIndex) {
   Add(u"C:\\M\\a.mp3", u"a");
   Add(u"C:\\M\\gone.mp3", u"gone", false);
   Add(u"C:\\M\\c.mp3", u"c");
-  state.CurrentIndex = 1;
+  state.current_index = 1;
   player.Play();
   EXPECT_EQ(Names(), (std::vector<std::u16string>{u"a", u"c"}));
   EXPECT_EQ(paths.ListCount(), 2);
   EXPECT_EQ(paths.List(1), u"C:\\M\\c.mp3");
-  EXPECT_EQ(state.CurrentIndex, 1);
-  EXPECT_EQ(state.PlayState, kStop);
+  EXPECT_EQ(state.current_index, 1);
+  EXPECT_EQ(state.play_state, PlayState::kStopped);
   EXPECT_EQ(std::count(world.journal.begin(), world.journal.end(), "open"), 0);
   EXPECT_EQ(std::count(world.journal.begin(), world.journal.end(), "message"), 0);
   player.Play();  // the entry that moved up plays next
-  EXPECT_EQ(state.PlayState, kPlay);
+  EXPECT_EQ(state.play_state, PlayState::kPlaying);
   EXPECT_EQ(world.title, u" c");
 }
 
@@ -105,12 +105,12 @@ TEST_F(TrackPlayerTest, UnreadableFileIsReportedAndKept) {
   Add(u"C:\\M\\good.mp3", u"good", true, u"Good", 59);
   Add(u"C:\\M\\bad.mp3", u"bad", true, u"", -1);  // exists, but the decoder refuses it
   player.PlayTrack(0);
-  state.CurrentIndex = 1;
+  state.current_index = 1;
   player.Play();
   player.Play();
   EXPECT_EQ(std::count(world.journal.begin(), world.journal.end(), "message"), 2);
   EXPECT_EQ(playlist.Count(), 2);
-  EXPECT_EQ(state.PlayState, kStop);
+  EXPECT_EQ(state.play_state, PlayState::kStopped);
   EXPECT_EQ(world.title, u" Good");  // the previous track's title and length stay
   EXPECT_EQ(world.total, u"00:59");
   EXPECT_EQ(world.elapsed, u"00:00");
@@ -128,10 +128,10 @@ TEST_F(TrackPlayerTest, IndexOutsideThePlaylistPlaysAndRemovesNothing) {
 }
 
 TEST_F(TrackPlayerTest, EmptyPlaylistOnlyStops) {
-  state.PlayState = std::u16string(kPlay);
+  state.play_state = PlayState::kPlaying;
   player.Play();
   EXPECT_EQ(world.journal, (std::vector<std::string>{"elapsed", "stop", "close"}));
-  EXPECT_EQ(state.PlayState, kStop);
+  EXPECT_EQ(state.play_state, PlayState::kStopped);
 }
 
 TEST_F(TrackPlayerTest, RandomPlayDrawsFromTheFixedSequenceAndDoubleClickIgnoresIt) {
@@ -141,59 +141,59 @@ TEST_F(TrackPlayerTest, RandomPlayDrawsFromTheFixedSequenceAndDoubleClickIgnores
   world.check1 = 1;
   RandomGenerator same_as_a_fresh_run;
   for (int i = 0; i < 5; ++i) {
-    Module1 expected;
+    RunState expected;
     PickRandom(expected, 10, same_as_a_fresh_run);
     player.Play();
-    EXPECT_EQ(state.CurrentIndex, expected.CurrentIndex);
+    EXPECT_EQ(state.current_index, expected.current_index);
   }
   names.SetFocus(7);
   player.PlayFocused();
-  EXPECT_EQ(state.CurrentIndex, 7);
+  EXPECT_EQ(state.current_index, 7);
   EXPECT_EQ(world.title, u" h");
 }
 
 TEST_F(TrackPlayerTest, PrevAndNextWhileStoppedOnlyMoveTheIndex) {
   Add(u"C:\\M\\a.mp3", u"a");
   Add(u"C:\\M\\b.mp3", u"b");
-  state.PlayState = std::u16string(kStop);
+  state.play_state = PlayState::kStopped;
   player.PrevTrack();
-  EXPECT_EQ(state.CurrentIndex, 1);
+  EXPECT_EQ(state.current_index, 1);
   player.NextTrack();
-  EXPECT_EQ(state.CurrentIndex, 0);
+  EXPECT_EQ(state.current_index, 0);
   EXPECT_TRUE(world.journal.empty());
   player.PlayTrack(0);
   player.NextTrack();
-  EXPECT_EQ(state.CurrentIndex, 1);
+  EXPECT_EQ(state.current_index, 1);
   EXPECT_EQ(world.title, u" b");
 }
 
 TEST_F(TrackPlayerTest, MonitorShowsTimeAndMovesOnAtTheEnd) {
   Add(u"C:\\M\\a.mp3", u"a");
   Add(u"C:\\M\\b.mp3", u"b");
-  state.CurrentIndex = 1;  // callers set the index, then pass it
-  player.PlayTrack(state.CurrentIndex);
+  state.current_index = 1;  // callers set the index, then pass it
+  player.PlayTrack(state.current_index);
   world.journal.clear();
 
   world.state = 1;
   world.pos = 75;
-  player.Timer1_Timer();
+  player.OnMonitorTick();
   EXPECT_EQ(world.elapsed, u"01:15");
   EXPECT_EQ(world.journal.front(), "timer off");
   EXPECT_EQ(world.journal.back(), "timer on");
 
   world.state = 0;  // the track ended by itself: the next, wrapping after the last
-  player.Timer1_Timer();
-  EXPECT_EQ(state.CurrentIndex, 0);
+  player.OnMonitorTick();
+  EXPECT_EQ(state.current_index, 0);
   EXPECT_EQ(world.title, u" a");
 
   world.check2 = 1;  // repeat wins over random
   world.check1 = 1;
-  player.Timer1_Timer();
-  EXPECT_EQ(state.CurrentIndex, 0);
+  player.OnMonitorTick();
+  EXPECT_EQ(state.current_index, 0);
 
   player.StopTrack();  // after a stop the monitor does not move on
   world.journal.clear();
-  player.Timer1_Timer();
+  player.OnMonitorTick();
   EXPECT_EQ(world.journal, (std::vector<std::string>{"timer off", "getState", "timer on"}));
 }
 
@@ -202,12 +202,12 @@ TEST_F(TrackPlayerTest, MonitorStaysPausedWhileTheMessageIsOpen) {
   Add(u"C:\\M\\bad.mp3", u"bad", true, u"", -1);
   player.PlayTrack(0);
   world.journal.clear();
-  player.Timer1_Timer();  // state 0 while playing: on to the unreadable one
+  player.OnMonitorTick();  // state 0 while playing: on to the unreadable one
   const auto message = std::find(world.journal.begin(), world.journal.end(), "message");
   ASSERT_NE(message, world.journal.end());
   EXPECT_EQ(std::find(world.journal.begin(), message, "timer on"), message);
   EXPECT_EQ(world.journal.back(), "timer on");
-  EXPECT_EQ(state.PlayState, kStop);
+  EXPECT_EQ(state.play_state, PlayState::kStopped);
 }
 
 }  // namespace

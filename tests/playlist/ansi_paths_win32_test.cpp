@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/ansi.h"
-#include "playlist/common_dialog_win32.h"
+#include "core/win32/ansi.h"
+#include "playlist/list_file_dialog_win32.h"
 #include "playlist/file_existence_win32.h"
 #include "playlist/list_files_win32.h"
 #include "tests/playlist/file_dialog_recorder_win32.h"
@@ -90,7 +90,7 @@ TEST_F(AnsiPathTest, ANameWithLostCharactersNamesNoFile) {
 
 TEST_F(AnsiPathTest, ListFilesInFoldersTheCodePageCannotSpell) {
   FileDialogRecorder::Reset();
-  CommonDialog dialog{&FileDialogRecorder::Dialog, &FileDialogRecorder::Dialog};
+  ListFileDialog dialog{&FileDialogRecorder::Dialog, &FileDialogRecorder::Dialog};
   test::ListBoxes lists;
   const std::u16string track = *AnsiReachablePath(folder_ / u"Björk\\Jóga.mp3");
   lists.playlist.Append(track, u"x");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/adders.h"
 #include "tests/playlist/win32_fixtures.h"
 

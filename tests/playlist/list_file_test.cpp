@@ -27,9 +27,9 @@ std::u16string Latin1Decode(std::string_view bytes) {
 constexpr TextCodec kLatin1{&Latin1Encode, &Latin1Decode};
 
 // Hands out the bytes `chunk` at a time, then optionally fails instead of ending.
-class StringSource : public ByteSource {
+class StringReader : public ByteReader {
  public:
-  StringSource(std::string_view bytes, std::size_t chunk, bool fail_at_end = false)
+  StringReader(std::string_view bytes, std::size_t chunk, bool fail_at_end = false)
       : bytes_(bytes), chunk_(chunk), fail_at_end_(fail_at_end) {}
   std::ptrdiff_t Read(char* buffer, std::size_t size) override {
     const std::size_t n = std::min({size, chunk_, bytes_.size() - at_});
@@ -46,9 +46,9 @@ class StringSource : public ByteSource {
   std::size_t at_ = 0;
 };
 
-class StringSink : public ByteSink {
+class StringWriter : public ByteWriter {
  public:
-  explicit StringSink(int writes_allowed = -1) : writes_left_(writes_allowed) {}
+  explicit StringWriter(int writes_allowed = -1) : writes_left_(writes_allowed) {}
   bool Write(std::string_view bytes) override {
     if (writes_left_ == 0) return false;
     if (writes_left_ > 0) --writes_left_;
@@ -94,7 +94,7 @@ TEST(WritePlaylistTest, ExactBytes) {
     test::VectorListControl paths, names;
     Playlist playlist(paths, names);
     for (const auto& p : c.paths) playlist.Append(p, u"n");
-    StringSink sink;
+    StringWriter sink;
     EXPECT_TRUE(WritePlaylist(playlist, kLatin1, sink));
     EXPECT_EQ(sink.bytes_, c.bytes);
   }
@@ -104,7 +104,7 @@ TEST(WritePlaylistTest, WritesTheHiddenListEvenWhenTheNamesDiffer) {
   test::VectorListControl paths, names;
   Playlist playlist(paths, names);
   paths.AddItem(u"C:\\M\\a.mp3");  // a visible list out of step must not change the file
-  StringSink sink;
+  StringWriter sink;
   EXPECT_TRUE(WritePlaylist(playlist, kLatin1, sink));
   EXPECT_EQ(sink.bytes_, "C:\\M\\a.mp3\r\n\r\n");
 }
@@ -113,7 +113,7 @@ TEST(WritePlaylistTest, FullPlaylistEndsWithTheEmptyLine) {
   test::VectorListControl paths, names;
   Playlist playlist(paths, names);
   for (int i = 0; i < Playlist::kCapacity; ++i) playlist.Append(u"C:\\a.mp3", u"a");
-  StringSink sink;
+  StringWriter sink;
   EXPECT_TRUE(WritePlaylist(playlist, kLatin1, sink));
   EXPECT_EQ(sink.bytes_.size(), Playlist::kCapacity * std::string_view("C:\\a.mp3\r\n").size() + 2);
   EXPECT_TRUE(sink.bytes_.ends_with(".mp3\r\n\r\n"));
@@ -123,7 +123,7 @@ TEST(WritePlaylistTest, StopsAtTheFirstFailedWrite) {
   test::VectorListControl paths, names;
   Playlist playlist(paths, names);
   for (auto p : {u"C:\\M\\a.mp3", u"C:\\M\\b.mp3", u"C:\\M\\c.mp3"}) playlist.Append(p, u"n");
-  StringSink sink(1);
+  StringWriter sink(1);
   EXPECT_FALSE(WritePlaylist(playlist, kLatin1, sink));
   EXPECT_EQ(sink.bytes_, "C:\\M\\a.mp3\r\n");
 }
@@ -163,7 +163,7 @@ TEST(ReadPlaylistTest, AwkwardFiles) {
     for (std::size_t chunk : {std::size_t{1 << 20}, std::size_t{1}}) {
       test::VectorListControl paths, names;
       Playlist playlist(paths, names);
-      StringSource source(c.bytes, chunk);
+      StringReader source(c.bytes, chunk);
       ReadPlaylist(source, kLatin1, kFiles, playlist);
       EXPECT_EQ(paths.items(), c.paths) << c.label << ", chunk " << chunk;
       EXPECT_EQ(names.items().size(), c.paths.size()) << c.label << ", chunk " << chunk;
@@ -175,7 +175,7 @@ TEST(ReadPlaylistTest, AppendsAfterWhatIsThereWithNames) {
   test::VectorListControl paths, names;
   Playlist playlist(paths, names);
   playlist.Append(u"C:\\M\\e.mp3", u"e");
-  StringSource source("C:\\M\\a.mp3\r\nC:\\M\\b.mp3\r\n\r\n", 4096);
+  StringReader source("C:\\M\\a.mp3\r\nC:\\M\\b.mp3\r\n\r\n", 4096);
   ReadPlaylist(source, kLatin1, kFiles, playlist);
   EXPECT_EQ(paths.items(), (Items{u"C:\\M\\e.mp3", u"C:\\M\\a.mp3", u"C:\\M\\b.mp3"}));
   EXPECT_EQ(names.items(), (Items{u"e", u"a", u"b"}));
@@ -195,7 +195,7 @@ TEST(ReadPlaylistTest, AFailedReadKeepsWhatWasAppended) {
     for (std::size_t chunk : {std::size_t{1 << 20}, std::size_t{1}}) {
       test::VectorListControl paths, names;
       Playlist playlist(paths, names);
-      StringSource source(c.bytes, chunk, /*fail_at_end=*/true);
+      StringReader source(c.bytes, chunk, /*fail_at_end=*/true);
       ReadPlaylist(source, kLatin1, kFiles, playlist);
       EXPECT_EQ(paths.items(), c.paths) << testing::PrintToString(std::string(c.bytes));
     }
@@ -206,7 +206,7 @@ TEST(ReadPlaylistTest, StopsWhenThePlaylistIsFull) {
   test::VectorListControl paths, names;
   Playlist playlist(paths, names);
   for (int i = 0; i < Playlist::kCapacity - 1; ++i) playlist.Append(u"C:\\M\\e.mp3", u"e");
-  StringSource source("C:\\M\\a.mp3\r\nC:\\M\\b.mp3\r\n\r\n", 4096);
+  StringReader source("C:\\M\\a.mp3\r\nC:\\M\\b.mp3\r\n\r\n", 4096);
   ReadPlaylist(source, kLatin1, kFiles, playlist);
   EXPECT_EQ(playlist.Count(), Playlist::kCapacity);
   EXPECT_EQ(playlist.PathCount(), Playlist::kCapacity);
@@ -217,11 +217,11 @@ TEST(ReadPlaylistTest, ReadsBackWhatWasWritten) {
   test::VectorListControl paths, names;
   Playlist playlist(paths, names);
   for (auto p : {u"C:\\M\\a.mp3", u"C:\\M\\a b .mp3", u"C:\\M\\c.mp3"}) playlist.Append(p, u"n");
-  StringSink sink;
+  StringWriter sink;
   ASSERT_TRUE(WritePlaylist(playlist, kLatin1, sink));
   test::VectorListControl paths2, names2;
   Playlist again(paths2, names2);
-  StringSource source(sink.bytes_, 7);
+  StringReader source(sink.bytes_, 7);
   ReadPlaylist(source, kLatin1, kFiles, again);
   EXPECT_EQ(paths2.items(), paths.items());
   EXPECT_EQ(names2.items(), (Items{u"a", u"a b ", u"c"}));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/adders.h"
 #include "playlist/drop_target_win32.h"
 #include "playlist/file_existence_win32.h"
@@ -69,7 +69,7 @@ std::vector<std::u16string> MakeTracks(const std::u16string& folder) {
 
 // The floor: the same file read the same way and every path tested, nothing kept.
 int Floor(const std::u16string& list) {
-  FileSource source(list);
+  FileReader source(list);
   LineReader reader(source);
   std::string line;
   int existing = 0;

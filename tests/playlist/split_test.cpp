@@ -12,7 +12,7 @@ namespace {
 using namespace std::string_view_literals;
 using Items = std::vector<std::u16string>;
 
-Items ItemsOf(const cSplit& split) {
+Items ItemsOf(const TextPieces& split) {
   Items items;
   for (std::int32_t i = 1; i <= split.Count(); ++i) items.push_back(split.Item(i));
   return items;
@@ -37,14 +37,14 @@ TEST(cSplitTest, SplitText) {
       {u"a|b"sv, u""sv, {u"a|b"}},                   // an empty delimiter finds nothing
   };
   for (const auto& c : cases) {
-    cSplit split;
+    TextPieces split;
     split.SplitText(c.text, c.delimiter);
     EXPECT_EQ(ItemsOf(split), c.items) << testing::PrintToString(std::u16string(c.text));
   }
 }
 
 TEST(cSplitTest, AppendsAndRemovesByOneBasedIndex) {
-  cSplit split;
+  TextPieces split;
   split.SplitText(u"a|b", u"|");
   split.SplitText(u"c", u"|");  // a second split appends
   split.Add(u"d");

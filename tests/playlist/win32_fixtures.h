@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/list_box_control_win32.h"
 #include "playlist/playlist.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// An INI file in memory with the behaviour of the profile functions that clsIniFile
+// An INI file in memory with the behaviour of the profile functions that IniFile
 // relies on (names found regardless of letter case, a 255-byte read keeping 254 bytes),
 // logging every call so that tests can see which path, section and key were used.
 #include <cstdlib>

@@ -19,11 +19,11 @@ using testing::Narrow;
 // cleared from the log.
 struct Fixture {
   FakeProfile profile;
-  clsIniFile ini{profile, u"own.ini"};
+  IniFile ini{profile, u"own.ini"};
   Fixture() {
     profile.files[u"own.ini"] = {{u"Own", u"K", u"5"}};
-    ini.Section(u"Own");
-    ini.Key(u"K");
+    ini.SetSection(u"Own");
+    ini.SetKey(u"K");
     profile.calls.clear();
   }
 };
@@ -31,23 +31,23 @@ struct Fixture {
 TEST(IniFileTest, EmptyArgumentsStandForTheObjectsOwnPathSectionAndKey) {
   struct Case {
     const char* name;
-    std::function<void(clsIniFile&)> call;
+    std::function<void(IniFile&)> call;
     const char* expected;
   };
   const Case cases[] = {
-      {"SetValue all empty", [](clsIniFile& f) { f.SetValue(1); }, "write own.ini|Own|K=1"},
-      {"SetValue key named", [](clsIniFile& f) { f.SetValue(1, {}, {}, u"X"); },
+      {"SetValue all empty", [](IniFile& f) { f.SetValue(1); }, "write own.ini|Own|K=1"},
+      {"SetValue key named", [](IniFile& f) { f.SetValue(1, {}, {}, u"X"); },
        "write own.ini|Own|X=1"},
-      {"SetValue all named", [](clsIniFile& f) { f.SetValue(1, u"o.ini", u"S", u"X"); },
+      {"SetValue all named", [](IniFile& f) { f.SetValue(1, u"o.ini", u"S", u"X"); },
        "write o.ini|S|X=1"},
-      {"GetStrValue", [](clsIniFile& f) { f.GetStrValue({}, u"S"); }, "get own.ini|S|K"},
-      {"GetIntValue", [](clsIniFile& f) { f.GetIntValue(u"o.ini"); }, "int o.ini|Own|K"},
-      {"DeleteKey", [](clsIniFile& f) { f.DeleteKey(); }, "write own.ini|Own|K=(null)"},
-      {"DeleteSection", [](clsIniFile& f) { f.DeleteSection(); },
+      {"GetText", [](IniFile& f) { f.GetText({}, u"S"); }, "get own.ini|S|K"},
+      {"GetNumber", [](IniFile& f) { f.GetNumber(u"o.ini"); }, "int o.ini|Own|K"},
+      {"DeleteKey", [](IniFile& f) { f.DeleteKey(); }, "write own.ini|Own|K=(null)"},
+      {"DeleteSection", [](IniFile& f) { f.DeleteSection(); },
        "write own.ini|Own|(null)=(null)"},
-      {"strValue", [](clsIniFile& f) { f.strValue(u"t"); }, "write own.ini|Own|K=t"},
-      {"lngValue", [](clsIniFile& f) { f.lngValue(-3); }, "write own.ini|Own|K=-3"},
-      {"Value", [](clsIniFile& f) { f.Value(2.5); }, "write own.ini|Own|K=2.5"},
+      {"SetText", [](IniFile& f) { f.SetText(u"t"); }, "write own.ini|Own|K=t"},
+      {"SetNumber", [](IniFile& f) { f.SetNumber(-3); }, "write own.ini|Own|K=-3"},
+      {"Write", [](IniFile& f) { f.Write(2.5); }, "write own.ini|Own|K=2.5"},
   };
   for (const Case& c : cases) {
     Fixture f;
@@ -59,35 +59,35 @@ TEST(IniFileTest, EmptyArgumentsStandForTheObjectsOwnPathSectionAndKey) {
 TEST(IniFileTest, CreationReadsNothing) {
   FakeProfile profile;
   profile.files[u"own.ini"] = {{u"", u"", u"7"}};
-  clsIniFile ini(profile, u"own.ini");
+  IniFile ini(profile, u"own.ini");
   EXPECT_TRUE(profile.calls.empty());
-  EXPECT_EQ(ini.PathIniFile(), u"own.ini");
-  EXPECT_EQ(ini.strValue(), u"");
-  EXPECT_EQ(ini.lngValue(), 0);
+  EXPECT_EQ(ini.Path(), u"own.ini");
+  EXPECT_EQ(ini.Text(), u"");
+  EXPECT_EQ(ini.Number(), 0);
 }
 
 TEST(IniFileTest, AssigningPathSectionOrKeyRereadsTheCurrentValue) {
   struct Case {
     const char* name;
-    std::function<void(clsIniFile&)> last_assignment;
+    std::function<void(IniFile&)> last_assignment;
   };
   const Case cases[] = {
-      {"PathIniFile", [](clsIniFile& f) { f.PathIniFile(u"a.ini"); }},
-      {"Section", [](clsIniFile& f) { f.Section(u"S"); }},
-      {"Key", [](clsIniFile& f) { f.Key(u"k"); }},
+      {"SetPath", [](IniFile& f) { f.SetPath(u"a.ini"); }},
+      {"SetSection", [](IniFile& f) { f.SetSection(u"S"); }},
+      {"SetKey", [](IniFile& f) { f.SetKey(u"k"); }},
   };
   for (const Case& c : cases) {
     FakeProfile profile;
     profile.files[u"a.ini"] = {{u"s", u"K", u"-42 apples"}};
-    clsIniFile ini(profile, u"a.ini");
-    ini.Section(u"S");
-    ini.Key(u"k");
-    ASSERT_EQ(ini.strValue(), u"-42 apples") << c.name;
+    IniFile ini(profile, u"a.ini");
+    ini.SetSection(u"S");
+    ini.SetKey(u"k");
+    ASSERT_EQ(ini.Text(), u"-42 apples") << c.name;
     profile.files[u"a.ini"][0].value = u"-43 pears";
     profile.calls.clear();
     c.last_assignment(ini);
-    EXPECT_EQ(ini.strValue(), u"-43 pears") << c.name;
-    EXPECT_EQ(ini.lngValue(), -43) << c.name;
+    EXPECT_EQ(ini.Text(), u"-43 pears") << c.name;
+    EXPECT_EQ(ini.Number(), -43) << c.name;
     EXPECT_THAT(profile.calls, ElementsAre("exists a.ini", "get a.ini|S|k", "int a.ini|S|k"))
         << c.name;
   }
@@ -95,9 +95,9 @@ TEST(IniFileTest, AssigningPathSectionOrKeyRereadsTheCurrentValue) {
 
 TEST(IniFileTest, AssigningAPathThatDoesNotExistClearsTheValueWithoutReading) {
   Fixture f;
-  f.ini.PathIniFile(u"missing.ini");
-  EXPECT_EQ(f.ini.strValue(), u"");
-  EXPECT_EQ(f.ini.lngValue(), 0);
+  f.ini.SetPath(u"missing.ini");
+  EXPECT_EQ(f.ini.Text(), u"");
+  EXPECT_EQ(f.ini.Number(), 0);
   EXPECT_THAT(f.profile.calls, ElementsAre("exists missing.ini"));
 }
 
@@ -132,8 +132,8 @@ TEST(IniFileTest, SetValueRendersAndRoundsHalvesToEven) {
     Fixture f;
     EXPECT_TRUE(f.ini.SetValue(c.value)) << c.written;
     EXPECT_THAT(f.profile.calls, ElementsAre(std::string("write own.ini|Own|K=") + c.written));
-    EXPECT_EQ(Narrow(f.ini.strValue()), c.written);
-    EXPECT_EQ(f.ini.lngValue(), c.lng) << c.written;
+    EXPECT_EQ(Narrow(f.ini.Text()), c.written);
+    EXPECT_EQ(f.ini.Number(), c.lng) << c.written;
   }
 }
 
@@ -141,8 +141,8 @@ TEST(IniFileTest, SetValueWithoutTextFormWritesNothingAndFails) {
   Fixture f;
   EXPECT_FALSE(f.ini.SetValue(NoTextForm{}));
   EXPECT_TRUE(f.profile.calls.empty());
-  EXPECT_EQ(f.ini.strValue(), u"5");
-  EXPECT_EQ(f.ini.lngValue(), 5);
+  EXPECT_EQ(f.ini.Text(), u"5");
+  EXPECT_EQ(f.ini.Number(), 5);
 }
 
 TEST(IniFileTest, SetValueOutOf32BitRangeWritesThenFails) {
@@ -159,8 +159,8 @@ TEST(IniFileTest, SetValueOutOf32BitRangeWritesThenFails) {
     Fixture f;
     EXPECT_FALSE(f.ini.SetValue(c.value)) << c.written;
     EXPECT_THAT(f.profile.calls, ElementsAre(std::string("write own.ini|Own|K=") + c.written));
-    EXPECT_EQ(Narrow(f.ini.strValue()), c.written);
-    EXPECT_EQ(f.ini.lngValue(), 5) << "left as it was";
+    EXPECT_EQ(Narrow(f.ini.Text()), c.written);
+    EXPECT_EQ(f.ini.Number(), 5) << "left as it was";
   }
 }
 
@@ -177,19 +177,19 @@ TEST(IniFileTest, ValuePassesOverConversionErrors) {
   };
   for (const auto& c : cases) {
     Fixture f;
-    f.ini.Value(c.value);
+    f.ini.Write(c.value);
     EXPECT_THAT(f.profile.calls, ElementsAre(std::string("write own.ini|Own|K=") + c.written));
-    EXPECT_EQ(Narrow(f.ini.strValue()), c.written);
-    EXPECT_EQ(f.ini.lngValue(), c.lng) << c.written;
+    EXPECT_EQ(Narrow(f.ini.Text()), c.written);
+    EXPECT_EQ(f.ini.Number(), c.lng) << c.written;
   }
 }
 
 TEST(IniFileTest, AssigningStrValueOrLngValueWritesTheOwnKey) {
   Fixture f;
-  f.ini.strValue(u"31");
-  EXPECT_EQ(f.ini.lngValue(), 31);
-  f.ini.lngValue(-8);
-  EXPECT_EQ(f.ini.strValue(), u"-8");
+  f.ini.SetText(u"31");
+  EXPECT_EQ(f.ini.Number(), 31);
+  f.ini.SetNumber(-8);
+  EXPECT_EQ(f.ini.Text(), u"-8");
   EXPECT_THAT(f.profile.Lines(u"own.ini"), ElementsAre("Own|K=-8"));
 }
 
@@ -198,12 +198,12 @@ TEST(IniFileTest, DeletingClearsTheValueAndSucceeds) {
   f.profile.files[u"own.ini"].push_back({u"Own", u"L", u"6"});
   f.profile.files[u"own.ini"].push_back({u"Other", u"M", u"7"});
   EXPECT_TRUE(f.ini.DeleteKey());
-  EXPECT_EQ(f.ini.strValue(), u"");
-  EXPECT_EQ(f.ini.lngValue(), 0);
+  EXPECT_EQ(f.ini.Text(), u"");
+  EXPECT_EQ(f.ini.Number(), 0);
   EXPECT_THAT(f.profile.Lines(u"own.ini"), ElementsAre("Own|L=6", "Other|M=7"));
-  f.ini.lngValue(9);
+  f.ini.SetNumber(9);
   EXPECT_TRUE(f.ini.DeleteSection());
-  EXPECT_EQ(f.ini.lngValue(), 0);
+  EXPECT_EQ(f.ini.Number(), 0);
   EXPECT_THAT(f.profile.Lines(u"own.ini"), ElementsAre("Other|M=7"));
 }
 
@@ -219,22 +219,22 @@ TEST(IniFileTest, GetStrValueTakesTheBufferUpToItsFirstNul) {
   for (const auto& c : cases) {
     Fixture f;
     f.profile.raw_buffer = c.buffer;
-    EXPECT_EQ(f.ini.GetStrValue({}, {}, {}, u"default"), c.expected);
+    EXPECT_EQ(f.ini.GetText({}, {}, {}, u"default"), c.expected);
   }
 }
 
 TEST(IniFileTest, GetStrValueKeepsAtMost254Characters) {
   Fixture f;
   f.profile.files[u"own.ini"][0].value = std::u16string(300, u'v');
-  EXPECT_EQ(f.ini.GetStrValue(), std::u16string(254, u'v'));
-  EXPECT_EQ(f.ini.GetStrValue({}, {}, u"missing", u"dflt"), u"dflt");
+  EXPECT_EQ(f.ini.GetText(), std::u16string(254, u'v'));
+  EXPECT_EQ(f.ini.GetText({}, {}, u"missing", u"dflt"), u"dflt");
 }
 
 TEST(IniFileTest, GetIntValueIsThePlatformsNumber) {
   Fixture f;
   f.profile.files[u"own.ini"][0].value = u"-17x";
-  EXPECT_EQ(f.ini.GetIntValue(), -17);
-  EXPECT_EQ(f.ini.GetIntValue({}, {}, u"missing", 99), 99);
+  EXPECT_EQ(f.ini.GetNumber(), -17);
+  EXPECT_EQ(f.ini.GetNumber({}, {}, u"missing", 99), 99);
 }
 
 }  // namespace

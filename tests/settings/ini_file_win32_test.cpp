@@ -1,4 +1,4 @@
-// clsIniFile and the settings procedures against the system's own profile functions.
+// IniFile and the settings procedures against the system's own profile functions.
 #include <windows.h>
 
 #include <gmock/gmock.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "settings/ini_file.h"
 #include "settings/settings_io.h"
 #include "settings/windows_profile.h"
@@ -79,10 +79,10 @@ using testing::Flags;
 TEST(IniFileWin32Test, NamesAreFoundAndReplacedRegardlessOfLetterCase) {
   TempFolder temp;
   const auto path = temp.File("case.ini", "[option]\r\nrandom=1\r\n");
-  clsIniFile ini(WindowsProfile(), path);
-  ini.Section(u"Option");
-  EXPECT_EQ(ini.GetIntValue({}, {}, u"RANDOM", 0), 1);
-  EXPECT_EQ(ini.GetStrValue({}, u"OPTION", u"Random", u"-"), u"1");
+  IniFile ini(WindowsProfile(), path);
+  ini.SetSection(u"Option");
+  EXPECT_EQ(ini.GetNumber({}, {}, u"RANDOM", 0), 1);
+  EXPECT_EQ(ini.GetText({}, u"OPTION", u"Random", u"-"), u"1");
   EXPECT_TRUE(ini.SetValue(std::int32_t{0}, {}, {}, u"RANDOM"));
   EXPECT_THAT(Lines(path), ElementsAre("[option]", "random=0"));
 }
@@ -122,17 +122,17 @@ TEST(IniFileWin32Test, AMissingFileGivesTheDefaultsAndStaysMissing) {
   const auto path = temp.Path("missing.ini");
   RecordingWindows windows;
   windows.left = windows.top = 99;
-  Module1 state = Flags(1, 1, 1, 1, 1);
+  RunState state = Flags(1, 1, 1, 1, 1);
   LoadSettings(WindowsProfile(), path, state, windows);
   EXPECT_THAT(windows.calls, ElementsAre("Left=0", "Top=0"));
-  EXPECT_EQ(state.PlaylistOn, 0);
-  EXPECT_EQ(state.OptionOn, 0);
-  EXPECT_EQ(state.AlwaysOn, 0);
-  EXPECT_EQ(state.RandomOn, 0);
-  EXPECT_EQ(state.RepeatOn, 0);
-  clsIniFile ini(WindowsProfile(), path);
-  EXPECT_EQ(ini.GetStrValue({}, u"Window", u"Always", u"0"), u"0");
-  EXPECT_EQ(ini.GetIntValue({}, u"Window", u"PL", -3), -3);
+  EXPECT_EQ(state.playlist_on, 0);
+  EXPECT_EQ(state.options_on, 0);
+  EXPECT_EQ(state.always_on_top, 0);
+  EXPECT_EQ(state.random_on, 0);
+  EXPECT_EQ(state.repeat_on, 0);
+  IniFile ini(WindowsProfile(), path);
+  EXPECT_EQ(ini.GetText({}, u"Window", u"Always", u"0"), u"0");
+  EXPECT_EQ(ini.GetNumber({}, u"Window", u"PL", -3), -3);
   EXPECT_EQ(GetFileAttributesA(ToAnsi(path).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -146,23 +146,23 @@ TEST(IniFileWin32Test, ARestartRestoresPositionWindowsAndOptions) {
   EXPECT_THAT(Lines(path), ::testing::IsSupersetOf({"X=-150", "Y=-1515", "Option=2"}));
 
   RecordingWindows after;
-  Module1 state;
+  RunState state;
   LoadSettings(WindowsProfile(), path, state, after);
   EXPECT_THAT(after.calls,
               ElementsAre("Left=-150", "Top=-1515", "Show Form2", "Topmost Form1",
                           "Topmost Form2", "Topmost Form3", "Check mnuTema", "Check mnuRandom",
                           "Tick Check1"));
-  EXPECT_EQ(state.OptionOn, 2) << "other numbers stay off and are kept";
+  EXPECT_EQ(state.options_on, 2) << "other numbers stay off and are kept";
 }
 
 TEST(IniFileWin32Test, ValuesAFlagCannotHoldAreWrittenBackAsRead) {
   TempFolder temp;
   const auto path = temp.File("odd.ini", "[Window]\r\nPL=70000\r\nAlways=\r\n[Option]\r\nREPEAT=abc\r\n");
   RecordingWindows windows;
-  Module1 state;
+  RunState state;
   const SettingsAsRead as_read = LoadSettings(WindowsProfile(), path, state, windows);
   EXPECT_THAT(windows.calls, ElementsAre("Left=0", "Top=0"));
-  EXPECT_EQ(state.RepeatOn, 0) << "the integer read of a text that is no number";
+  EXPECT_EQ(state.repeat_on, 0) << "the integer read of a text that is no number";
   SaveSettings(WindowsProfile(), path, state, windows, as_read);
   EXPECT_THAT(Lines(path), ElementsAre("[Window]", "PL=70000", "Always=", "Option=0", "[Option]",
                                        "REPEAT=0", "RANDOM=0", "[Position]", "X=0", "Y=0"));
@@ -171,37 +171,37 @@ TEST(IniFileWin32Test, ValuesAFlagCannotHoldAreWrittenBackAsRead) {
 TEST(IniFileWin32Test, ALongValueIsReadBackCutTo254Bytes) {
   TempFolder temp;
   const auto path = temp.File("long.ini", "[S]\r\nK=" + std::string(300, 'v') + "\r\n");
-  clsIniFile ini(WindowsProfile(), path);
-  ini.Section(u"S");
-  EXPECT_EQ(ini.GetStrValue({}, {}, u"K"), std::u16string(254, u'v'));
-  ini.Key(u"K");
-  EXPECT_EQ(ini.strValue(), std::u16string(254, u'v'));
-  EXPECT_EQ(ini.GetStrValue({}, {}, u"none", u"default"), u"default");
+  IniFile ini(WindowsProfile(), path);
+  ini.SetSection(u"S");
+  EXPECT_EQ(ini.GetText({}, {}, u"K"), std::u16string(254, u'v'));
+  ini.SetKey(u"K");
+  EXPECT_EQ(ini.Text(), std::u16string(254, u'v'));
+  EXPECT_EQ(ini.GetText({}, {}, u"none", u"default"), u"default");
 }
 
 TEST(IniFileWin32Test, TextGoesThroughTheAnsiCodePage) {
   TempFolder temp;
   const auto path = temp.Path("ansi.ini");
-  clsIniFile ini(WindowsProfile(), path);
-  ini.Section(u"曲");
+  IniFile ini(WindowsProfile(), path);
+  ini.SetSection(u"曲");
   EXPECT_TRUE(ini.SetValue(std::u16string(u"再生中"), {}, {}, u"名前"));
   EXPECT_EQ(Bytes(path), "[" + ToAnsi(u"曲") + "]\r\n" + ToAnsi(u"名前") + "=" +
                              ToAnsi(u"再生中") + "\r\n");
-  EXPECT_EQ(ini.GetStrValue({}, {}, u"名前"), u"再生中");
+  EXPECT_EQ(ini.GetText({}, {}, u"名前"), u"再生中");
 }
 
 TEST(IniFileWin32Test, DeletingAKeyOrASection) {
   TempFolder temp;
   const auto path = temp.File("del.ini", "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n");
-  clsIniFile ini(WindowsProfile(), path);
-  ini.Section(u"A");
-  ini.Key(u"x");
-  EXPECT_EQ(ini.lngValue(), 1);
+  IniFile ini(WindowsProfile(), path);
+  ini.SetSection(u"A");
+  ini.SetKey(u"x");
+  EXPECT_EQ(ini.Number(), 1);
   EXPECT_TRUE(ini.DeleteKey());
   EXPECT_THAT(Lines(path), ElementsAre("[A]", "y=2", "[B]", "z=3"));
   EXPECT_TRUE(ini.DeleteSection({}, u"B"));
   EXPECT_THAT(Lines(path), ElementsAre("[A]", "y=2"));
-  EXPECT_EQ(ini.GetIntValue({}, u"B", u"z", -1), -1);
+  EXPECT_EQ(ini.GetNumber({}, u"B", u"z", -1), -1);
 }
 
 TEST(IniFileWin32Test, TheSettingsFileLiesBesideTheExecutable) {

@@ -33,7 +33,7 @@ TEST(SettingsLoadTest, AppliesTheFileInOrder) {
     const char* name;
     std::vector<FakeProfile::Entry> file;
     std::vector<std::string> calls;
-    Module1 flags;
+    RunState flags;
   };
   const auto flags = testing::Flags;
   const Case cases[] = {
@@ -61,14 +61,14 @@ TEST(SettingsLoadTest, AppliesTheFileInOrder) {
     FakeProfile profile;
     profile.files[std::u16string(kPath)] = c.file;
     RecordingWindows windows;
-    Module1 state;
+    RunState state;
     const SettingsAsRead as_read = LoadSettings(profile, kPath, state, windows);
     EXPECT_THAT(windows.calls, ElementsAreArray(c.calls)) << c.name;
-    EXPECT_EQ(state.PlaylistOn, c.flags.PlaylistOn) << c.name;
-    EXPECT_EQ(state.OptionOn, c.flags.OptionOn) << c.name;
-    EXPECT_EQ(state.AlwaysOn, c.flags.AlwaysOn) << c.name;
-    EXPECT_EQ(state.RandomOn, c.flags.RandomOn) << c.name;
-    EXPECT_EQ(state.RepeatOn, c.flags.RepeatOn) << c.name;
+    EXPECT_EQ(state.playlist_on, c.flags.playlist_on) << c.name;
+    EXPECT_EQ(state.options_on, c.flags.options_on) << c.name;
+    EXPECT_EQ(state.always_on_top, c.flags.always_on_top) << c.name;
+    EXPECT_EQ(state.random_on, c.flags.random_on) << c.name;
+    EXPECT_EQ(state.repeat_on, c.flags.repeat_on) << c.name;
     for (const auto& text : as_read.text) EXPECT_FALSE(text) << c.name;
   }
 }
@@ -76,13 +76,13 @@ TEST(SettingsLoadTest, AppliesTheFileInOrder) {
 TEST(SettingsLoadTest, AMissingFileGivesTheDefaults) {
   FakeProfile profile;
   RecordingWindows windows;
-  Module1 state;
-  state.PlaylistOn = state.AlwaysOn = state.RepeatOn = 1;
+  RunState state;
+  state.playlist_on = state.always_on_top = state.repeat_on = 1;
   LoadSettings(profile, kPath, state, windows);
   EXPECT_THAT(windows.calls, ElementsAre("Left=0", "Top=0"));
-  EXPECT_EQ(state.PlaylistOn, 0);
-  EXPECT_EQ(state.AlwaysOn, 0);
-  EXPECT_EQ(state.RepeatOn, 0);
+  EXPECT_EQ(state.playlist_on, 0);
+  EXPECT_EQ(state.always_on_top, 0);
+  EXPECT_EQ(state.repeat_on, 0);
 }
 
 TEST(SettingsSaveTest, WritesSevenKeysInOrder) {
@@ -90,12 +90,12 @@ TEST(SettingsSaveTest, WritesSevenKeysInOrder) {
   RecordingWindows windows;
   windows.left = -150;
   windows.top = 4350;
-  Module1 state;
-  state.PlaylistOn = 1;
-  state.OptionOn = 2;
-  state.AlwaysOn = 0;
-  state.RandomOn = 1;
-  state.RepeatOn = -1;
+  RunState state;
+  state.playlist_on = 1;
+  state.options_on = 2;
+  state.always_on_top = 0;
+  state.random_on = 1;
+  state.repeat_on = -1;
   SaveSettings(profile, kPath, state, windows, {});
   EXPECT_THAT(profile.Lines(kPath),
               ElementsAre("Position|X=-150", "Position|Y=4350", "Window|PL=1", "Window|Option=2",
@@ -121,12 +121,12 @@ TEST(SettingsRoundTripTest, ValuesAFlagCannotHoldAreOffAndWrittenBackAsRead) {
     FakeProfile profile;
     profile.files[std::u16string(kPath)] = File({{c.key, c.text}});
     RecordingWindows windows;
-    Module1 state;
+    RunState state;
     const SettingsAsRead as_read = LoadSettings(profile, kPath, state, windows);
     const std::string what = testing::Narrow(c.key) + "=" + testing::Narrow(c.text);
     EXPECT_THAT(windows.calls, ElementsAre("Left=0", "Top=0")) << what;
     for (std::int16_t flag :
-         {state.PlaylistOn, state.OptionOn, state.AlwaysOn, state.RandomOn, state.RepeatOn}) {
+         {state.playlist_on, state.options_on, state.always_on_top, state.random_on, state.repeat_on}) {
       EXPECT_FALSE(IsOn(flag)) << what;
     }
     profile.files.clear();
@@ -141,10 +141,10 @@ TEST(SettingsRoundTripTest, ACommandThatSetsTheFlagOverridesTheTextAsRead) {
   FakeProfile profile;
   profile.files[std::u16string(kPath)] = File({{u"Always", u"abc"}, {u"PL", u"70000"}});
   RecordingWindows windows;
-  Module1 state;
+  RunState state;
   const SettingsAsRead as_read = LoadSettings(profile, kPath, state, windows);
-  state.AlwaysOn = 0;
-  state.PlaylistOn = 1;
+  state.always_on_top = 0;
+  state.playlist_on = 1;
   SaveSettings(profile, kPath, state, windows, as_read);
   EXPECT_THAT(profile.Lines(kPath), ::testing::IsSupersetOf({"Window|PL=1", "Window|Always=0"}));
 }
@@ -154,24 +154,24 @@ TEST(SettingsRoundTripTest, ASavedStateComesBackAtTheNextStart) {
   RecordingWindows before;
   before.left = -4500;
   before.top = -15;
-  Module1 saved;
-  saved.PlaylistOn = 1;
-  saved.OptionOn = 0;
-  saved.AlwaysOn = 1;
-  saved.RandomOn = 0;
-  saved.RepeatOn = 1;
+  RunState saved;
+  saved.playlist_on = 1;
+  saved.options_on = 0;
+  saved.always_on_top = 1;
+  saved.random_on = 0;
+  saved.repeat_on = 1;
   SaveSettings(profile, kPath, saved, before, {});
 
   RecordingWindows after;
-  Module1 loaded;
+  RunState loaded;
   LoadSettings(profile, kPath, loaded, after);
   EXPECT_EQ(after.left, -4500.0f);
   EXPECT_EQ(after.top, -15.0f);
-  EXPECT_EQ(loaded.PlaylistOn, 1);
-  EXPECT_EQ(loaded.OptionOn, 0);
-  EXPECT_EQ(loaded.AlwaysOn, 1);
-  EXPECT_EQ(loaded.RandomOn, 0);
-  EXPECT_EQ(loaded.RepeatOn, 1);
+  EXPECT_EQ(loaded.playlist_on, 1);
+  EXPECT_EQ(loaded.options_on, 0);
+  EXPECT_EQ(loaded.always_on_top, 1);
+  EXPECT_EQ(loaded.random_on, 0);
+  EXPECT_EQ(loaded.repeat_on, 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "tests/ui_tray/recording_events.h"
 #include "ui/tray/mdl_subclass.h"
 

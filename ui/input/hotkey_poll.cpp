@@ -3,11 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "core/platform_constants.h"
+
 namespace sorane {
 namespace {
-
-constexpr int kVkShift = 16;
-constexpr int kVkControl = 17;
 
 // The poll runs the main window's buttons for the transport keys, the menu commands for
 // showing and hiding the windows.

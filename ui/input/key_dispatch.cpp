@@ -3,10 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "core/platform_constants.h"
+
 namespace sorane {
 namespace {
 
-constexpr std::int16_t kDelete = 46;  // VK_DELETE
+constexpr std::int16_t kDelete = kVkDelete;
 
 // In the order the codes are compared: the first match runs.
 constexpr std::array<std::pair<std::int16_t, Command>, 14> kCtrlKeys{{

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "ui/tray/mdl_subclass.h"
 #include "ui/tray/tray_messages.h"
 

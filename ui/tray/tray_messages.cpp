@@ -4,16 +4,16 @@ namespace sorane {
 namespace {
 
 enum MouseMessage : std::intptr_t {
-  kMouseMove = 0x0200,
-  kLButtonDown = 0x0201,
-  kLButtonUp = 0x0202,
-  kLButtonDblClk = 0x0203,
-  kRButtonDown = 0x0204,
-  kRButtonUp = 0x0205,
-  kRButtonDblClk = 0x0206,
-  kMButtonDown = 0x0207,
-  kMButtonUp = 0x0208,
-  kMButtonDblClk = 0x0209,
+  kMouseMove = kWmMouseMove,
+  kLButtonDown = kWmLButtonDown,
+  kLButtonUp = kWmLButtonUp,
+  kLButtonDblClk = kWmLButtonDblClk,
+  kRButtonDown = kWmRButtonDown,
+  kRButtonUp = kWmRButtonUp,
+  kRButtonDblClk = kWmRButtonDblClk,
+  kMButtonDown = kWmMButtonDown,
+  kMButtonUp = kWmMButtonUp,
+  kMButtonDblClk = kWmMButtonDblClk,
 };
 
 constexpr std::int16_t kLeft = 1;

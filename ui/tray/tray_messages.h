@@ -3,11 +3,12 @@
 // mouse message in lParam.
 #include <cstdint>
 
+#include "core/platform_constants.h"
 #include "ui/tray/tray_events.h"
 
 namespace sorane {
 
-inline constexpr std::uint32_t kTrayCallbackMessage = 1025;  // WM_USER + 1
+inline constexpr std::uint32_t kTrayCallbackMessage = kWmUser + 1;
 
 // Raises the events for one mouse message. A left double-click arrives as down, up,
 // double-click, up and raises one Click: DblClickSeen (the icon's own flag) swallows the

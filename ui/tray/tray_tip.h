@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform_constants.h"
+
 namespace sorane {
 
-inline constexpr std::size_t kTipChars = 64;
+inline constexpr std::size_t kTipChars = kTrayTipChars;
 
 // A text of 64 characters or more keeps its first 63, so that the NUL that ends the tip
 // for the shell always fits.

@@ -1,6 +1,6 @@
-#include "playlist/common_dialog_win32.h"
+#include "playlist/list_file_dialog_win32.h"
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/dialog_text.h"
 #include "playlist/list_files_win32.h"
 
@@ -25,7 +25,7 @@ std::optional<std::u16string> ReachableListPath(const std::u16string& path) {
 
 }  // namespace
 
-bool CommonDialog::Show(FileDialogFunction dialog, HWND owner, std::uint32_t flags) {
+bool ListFileDialog::Show(FileDialogFunction dialog, HWND owner, std::uint32_t flags) {
   std::u16string filter = ConvertFilter(kListFileFilter);
   std::u16string file = file_name_;
   if (file.size() >= kFileNameBuffer) file.resize(kFileNameBuffer - 1);
@@ -47,12 +47,12 @@ bool CommonDialog::Show(FileDialogFunction dialog, HWND owner, std::uint32_t fla
 
 // A chosen name that no ANSI call can reach ends the command as a failure does: nothing is
 // read or written, and "?" in a converted name never reaches the file calls.
-void CommonDialog::OpenListFile(HWND owner, Playlist& playlist) {
+void ListFileDialog::OpenListFile(HWND owner, Playlist& playlist) {
   if (!Show(open_, owner, kOpenListFlags)) return;
   if (const auto path = ReachableListPath(file_name_)) LoadListFile(*path, playlist);
 }
 
-void CommonDialog::SaveListFileAs(HWND owner, const Playlist& playlist) {
+void ListFileDialog::SaveListFileAs(HWND owner, const Playlist& playlist) {
   if (playlist.PathCount() == 0) return;
   if (!Show(save_, owner, kSaveListFlags)) return;
   if (const auto path = ReachableListPath(file_name_)) WriteListFile(*path, playlist);

@@ -1,22 +1,11 @@
 #pragma once
 // The player's side of the decoder library VBMP3.dll: seven entry points, looked up by name
 // when the player starts so that a missing library costs the sound, not the program.
-#include <cstddef>
 #include <cstdint>
 
-namespace sorane {
+#include "decoder/track_record.h"
 
-// The record vbmp3_open fills, byte for byte as the library lays it out (272 bytes).
-struct TrackInfo {
-  char title[128];        // ANSI text, NUL-padded
-  char artist[128];       // ANSI text, not read by the player
-  std::int32_t value1;    // not read
-  std::int32_t value2;    // not read
-  std::int32_t value3;    // not read
-  std::int32_t totalSeconds;  // whole seconds of playing time
-};
-static_assert(sizeof(TrackInfo) == 272);
-static_assert(offsetof(TrackInfo, totalSeconds) == 268);
+namespace sorane {
 
 class DecoderLibrary {
  public:
@@ -27,7 +16,7 @@ class DecoderLibrary {
   ~DecoderLibrary();
 
   std::int32_t vbmp3_init();
-  std::int32_t vbmp3_open(const char* ansi_path, TrackInfo* info);
+  std::int32_t vbmp3_open(const char* ansi_path, vbmp3::TrackRecord* info);
   std::int32_t vbmp3_play();
   std::int32_t vbmp3_stop();
   std::int32_t vbmp3_close();
@@ -36,12 +25,12 @@ class DecoderLibrary {
 
  private:
   using NoArgs = std::int32_t(__attribute__((stdcall)) *)();
-  using OpenFn = std::int32_t(__attribute__((stdcall)) *)(const char*, TrackInfo*);
+  using OpenFn = std::int32_t(__attribute__((stdcall)) *)(const char*, vbmp3::TrackRecord*);
   using StateFn = std::int32_t(__attribute__((stdcall)) *)(std::int32_t*);
   void* module_ = nullptr;
   NoArgs init_ = nullptr, play_ = nullptr, stop_ = nullptr, close_ = nullptr, free_ = nullptr;
   OpenFn open_ = nullptr;
-  StateFn getState_ = nullptr;
+  StateFn get_state_ = nullptr;
 };
 
 }  // namespace sorane

@@ -1,13 +1,13 @@
-#include "core/player/library_decoder.h"
+#include "player/library_decoder.h"
 
 #include <string_view>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 
 namespace sorane {
 
 bool LibraryDecoder::Open(const std::u16string& path, Opened& info) {
-  TrackInfo record{};
+  vbmp3::TrackRecord record{};
   // A lost character would make the library open whatever the "?" form names.
   const std::optional<std::string> ansi_path = ToAnsiExact(path);
   if (!ansi_path) return false;
@@ -15,7 +15,7 @@ bool LibraryDecoder::Open(const std::u16string& path, Opened& info) {
   if ((result & 0xFFFF) == 0) return false;
   // The field is NUL-padded; converting all of it keeps the NULs, which the title rule cuts.
   info.title = FromAnsi(std::string_view(record.title, sizeof(record.title)));
-  info.total_seconds = record.totalSeconds;
+  info.total_seconds = record.total_seconds;
   return true;
 }
 

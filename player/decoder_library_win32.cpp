@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "core/decoder_api.h"
+#include "player/decoder_library.h"
 
 namespace sorane {
 namespace {
@@ -36,13 +36,13 @@ bool DecoderLibrary::Load() {
                         Resolve(module, "vbmp3_play", play_) &&
                         Resolve(module, "vbmp3_stop", stop_) &&
                         Resolve(module, "vbmp3_close", close_) &&
-                        Resolve(module, "vbmp3_getState", getState_) &&
+                        Resolve(module, "vbmp3_getState", get_state_) &&
                         Resolve(module, "vbmp3_free", free_);
   if (!complete) {
     FreeLibrary(module);
     init_ = play_ = stop_ = close_ = free_ = nullptr;
     open_ = nullptr;
-    getState_ = nullptr;
+    get_state_ = nullptr;
     return false;
   }
   module_ = module;
@@ -56,14 +56,14 @@ DecoderLibrary::~DecoderLibrary() {
 }
 
 std::int32_t DecoderLibrary::vbmp3_init() { return init_ ? init_() : 0; }
-std::int32_t DecoderLibrary::vbmp3_open(const char* ansi_path, TrackInfo* info) {
+std::int32_t DecoderLibrary::vbmp3_open(const char* ansi_path, vbmp3::TrackRecord* info) {
   return open_ ? open_(ansi_path, info) : 0;
 }
 std::int32_t DecoderLibrary::vbmp3_play() { return play_ ? play_() : 0; }
 std::int32_t DecoderLibrary::vbmp3_stop() { return stop_ ? stop_() : 0; }
 std::int32_t DecoderLibrary::vbmp3_close() { return close_ ? close_() : 0; }
 std::int32_t DecoderLibrary::vbmp3_getState(std::int32_t* pos) {
-  return getState_ ? getState_(pos) : 0;
+  return get_state_ ? get_state_(pos) : 0;
 }
 std::int32_t DecoderLibrary::vbmp3_free() { return free_ ? free_() : 0; }
 

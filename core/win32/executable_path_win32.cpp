@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/app_paths.h"
+#include "core/win32/executable_path.h"
 
 namespace sorane {
 

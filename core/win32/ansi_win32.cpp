@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 
 namespace sorane {
 namespace {

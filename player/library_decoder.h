@@ -1,8 +1,8 @@
 #pragma once
 // The decoder port over the real library: paths and titles are converted between UTF-16 and
 // the ANSI code page around each call, and a zero-filled record is made for every open.
-#include "core/decoder_api.h"
-#include "core/player/player_ports.h"
+#include "player/decoder_library.h"
+#include "player/player_ports.h"
 
 namespace sorane {
 

@@ -1,5 +1,5 @@
 #pragma once
-// cDialog: the system Open and Save dialogs through the 76-byte OPENFILENAME record. The
+// The system Open and Save dialogs through the 76-byte OPENFILENAME record. The
 // record is the wide one, so that names the ANSI code page cannot spell arrive as they are
 // and the adders can find a name for them that it can.
 #include <windows.h>
@@ -18,26 +18,26 @@ using FileDialogFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
 // An owner of -1 stands for the window in the foreground.
 inline const HWND kForegroundOwner = reinterpret_cast<HWND>(static_cast<INT_PTR>(-1));
 
-class cDialog {
+class FileDialog {
  public:
   // With multiple selection the file buffer is this large (in characters): room for as many
   // names as the playlist can take at 64 characters each. 4,096 was too small for a folder
   // of albums, and the dialog then failed without a word.
   static constexpr std::size_t kMultipleSelectionBuffer = 32767 * 64;
 
-  explicit cDialog(FileDialogFunction open = &GetOpenFileNameW,
+  explicit FileDialog(FileDialogFunction open = &GetOpenFileNameW,
                    FileDialogFunction save = &GetSaveFileNameW)
       : open_(open), save_(save) {}
 
   // The chosen file, or with OFN_ALLOWMULTISELECT the folder and the names separated by
   // NULs (or one full path); "" on cancel or failure. `filter` is not used: the dialog
   // always offers "mp3ファイル (*.mp3)|*.mp3".
-  std::u16string OpenFileDialog(HWND owner, std::uint32_t flags, std::u16string_view filter,
+  std::u16string ChooseFileToOpen(HWND owner, std::uint32_t flags, std::u16string_view filter,
                                 std::int32_t filter_index,
                                 const std::optional<std::u16string>& title,
                                 std::u16string_view initial_file);
   // The chosen path; "" on cancel or failure. Remembers the filter index that was chosen.
-  std::u16string SaveFileDialog(HWND owner, std::uint32_t flags, std::u16string_view filter,
+  std::u16string ChooseFileToSave(HWND owner, std::uint32_t flags, std::u16string_view filter,
                                 std::int32_t filter_index,
                                 const std::optional<std::u16string>& title,
                                 std::u16string_view initial_file);

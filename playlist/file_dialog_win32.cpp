@@ -1,8 +1,8 @@
-#include "playlist/c_dialog_win32.h"
+#include "playlist/file_dialog_win32.h"
 
 #include <cstddef>
 
-#include "core/ansi.h"
+#include "core/win32/ansi.h"
 #include "playlist/dialog_text.h"
 
 namespace sorane {
@@ -50,7 +50,7 @@ OPENFILENAMEW MakeRecord(HWND owner, std::uint32_t flags, std::int32_t filter_in
 
 }  // namespace
 
-std::u16string cDialog::OpenFileDialog(HWND owner, std::uint32_t flags, std::u16string_view,
+std::u16string FileDialog::ChooseFileToOpen(HWND owner, std::uint32_t flags, std::u16string_view,
                                        std::int32_t filter_index,
                                        const std::optional<std::u16string>& title,
                                        std::u16string_view initial_file) {
@@ -67,7 +67,7 @@ std::u16string cDialog::OpenFileDialog(HWND owner, std::uint32_t flags, std::u16
   return std::u16string(OpenDialogResult(text.file, multiple));
 }
 
-std::u16string cDialog::SaveFileDialog(HWND owner, std::uint32_t flags, std::u16string_view filter,
+std::u16string FileDialog::ChooseFileToSave(HWND owner, std::uint32_t flags, std::u16string_view filter,
                                        std::int32_t filter_index,
                                        const std::optional<std::u16string>& title,
                                        std::u16string_view initial_file) {

@@ -28,13 +28,13 @@ class Decoder {
 class PlayerView {
  public:
   virtual ~PlayerView() = default;
-  virtual void SetElapsedText(const std::u16string& text) = 0;  // Label1
-  virtual void SetTotalText(const std::u16string& text) = 0;    // Label4
-  virtual void SetTitleText(const std::u16string& text) = 0;    // Label5
-  virtual int Check1Value() const = 0;  // random play
-  virtual int Check2Value() const = 0;  // single-track repeat
-  virtual void StopTimer1() = 0;
-  virtual void StartTimer1() = 0;
+  virtual void SetElapsedText(const std::u16string& text) = 0;  // "mm:ss" heard so far
+  virtual void SetTotalText(const std::u16string& text) = 0;    // the track's length
+  virtual void SetTitleText(const std::u16string& text) = 0;    // the title line
+  virtual int RandomBoxValue() const = 0;  // 1 when ticked; random play
+  virtual int RepeatBoxValue() const = 0;  // single-track repeat
+  virtual void StopMonitor() = 0;  // the playback monitor's timer
+  virtual void StartMonitor() = 0;
   // "ファイルが開けません" in a modal box; returns when the user has closed it.
   virtual void ShowCannotOpen() = 0;
 };

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "playlist/c_dialog_win32.h"
+#include "playlist/file_dialog_win32.h"
 #include "playlist/playlist.h"
 
 namespace sorane {
@@ -15,9 +15,9 @@ inline constexpr std::u16string_view kListFileFilter = u"再生リストファ�
 inline constexpr std::uint32_t kOpenListFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;    // 0x1004
 inline constexpr std::uint32_t kSaveListFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;  // 6
 
-class CommonDialog {
+class ListFileDialog {
  public:
-  explicit CommonDialog(FileDialogFunction open = &GetOpenFileNameW,
+  explicit ListFileDialog(FileDialogFunction open = &GetOpenFileNameW,
                         FileDialogFunction save = &GetSaveFileNameW)
       : open_(open), save_(save) {}
 

@@ -1,4 +1,4 @@
-#include "playlist/common_dialog_win32.h"
+#include "playlist/list_file_dialog_win32.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class CommonDialogTest : public ::testing::Test {
     return path;
   }
 
-  CommonDialog dialog_{&FileDialogRecorder::Dialog, &FileDialogRecorder::Dialog};
+  ListFileDialog dialog_{&FileDialogRecorder::Dialog, &FileDialogRecorder::Dialog};
   test::ScratchFolder folder_;
   test::ListBoxes lists_;
 };

@@ -1,4 +1,4 @@
-#include "core/player/track_player.h"
+#include "player/track_player.h"
 
 #include "core/time_text.h"
 #include "core/title_rule.h"
@@ -6,7 +6,7 @@
 namespace sorane {
 
 void TrackPlayer::StopTrack() {
-  state_.PlayState = kStop;
+  state_.play_state = PlayState::kStopped;
   view_.SetElapsedText(u"00:00");
   decoder_.Stop();
   decoder_.Close();
@@ -16,7 +16,7 @@ void TrackPlayer::PlayTrack(std::int16_t index) {
   StopTrack();
   const std::int16_t count = playlist_.Count();
   if (count == 0) return;
-  // CurrentIndex can lie outside the playlist after removals; such an index plays nothing
+  // current_index can lie outside the playlist after removals; such an index plays nothing
   // and, above all, removes nothing.
   if (index < 0 || index >= count) return;
   const std::u16string path = playlist_.Path(index);
@@ -32,43 +32,43 @@ void TrackPlayer::PlayTrack(std::int16_t index) {
   view_.SetTitleText(TitleLine(info.title, playlist_.Name(index)));
   view_.SetTotalText(TimeText(info.total_seconds));
   decoder_.Play();
-  state_.PlayState = kPlay;
+  state_.play_state = PlayState::kPlaying;
 }
 
 void TrackPlayer::Play() {
-  if (view_.Check1Value() == 1) PickRandom(state_, playlist_.Count(), random_);
-  PlayTrack(state_.CurrentIndex);
+  if (view_.RandomBoxValue() == 1) PickRandom(state_, playlist_.Count(), random_);
+  PlayTrack(state_.current_index);
 }
 
 void TrackPlayer::PlayFocused() {
-  state_.CurrentIndex = playlist_.FocusIndex();
-  PlayTrack(state_.CurrentIndex);
+  state_.current_index = playlist_.FocusIndex();
+  PlayTrack(state_.current_index);
 }
 
 void TrackPlayer::PrevTrack() {
   StepBack(state_, playlist_.Count());
-  if (state_.PlayState == kPlay) PlayTrack(state_.CurrentIndex);
+  if (state_.play_state == PlayState::kPlaying) PlayTrack(state_.current_index);
 }
 
 void TrackPlayer::NextTrack() {
   StepForward(state_, playlist_.Count());
-  if (state_.PlayState == kPlay) PlayTrack(state_.CurrentIndex);
+  if (state_.play_state == PlayState::kPlaying) PlayTrack(state_.current_index);
 }
 
-void TrackPlayer::Timer1_Timer() {
-  view_.StopTimer1();  // no tick may start while this one waits in a message box
+void TrackPlayer::OnMonitorTick() {
+  view_.StopMonitor();  // no tick may start while this one waits in a message box
   std::int32_t pos = 0;
   const std::int32_t decoder_state = decoder_.GetState(pos);
   const MonitorAction action = DecideMonitorTick(
-      {decoder_state, state_.PlayState, view_.Check1Value(), view_.Check2Value(),
-       playlist_.Count(), state_.CurrentIndex},
+      {decoder_state, state_.play_state, view_.RandomBoxValue(), view_.RepeatBoxValue(),
+       playlist_.Count(), state_.current_index},
       random_);
   if (action.show_elapsed) view_.SetElapsedText(TimeText(pos));
   if (action.play) {
-    state_.CurrentIndex = action.index;
-    PlayTrack(state_.CurrentIndex);
+    state_.current_index = action.index;
+    PlayTrack(state_.current_index);
   }
-  view_.StartTimer1();
+  view_.StartMonitor();
 }
 
 }  // namespace sorane

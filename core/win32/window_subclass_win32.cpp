@@ -1,8 +1,10 @@
-#include "core/window_subclass.h"
+#include "core/win32/window_subclass.h"
 
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "core/system_entry.h"
 
 namespace sorane {
 namespace {
@@ -48,7 +50,7 @@ LRESULT CallingFrom(HWND hwnd, Chain& chain, std::size_t from, UINT message, WPA
   return CallWindowProcW(chain.original, hwnd, message, wparam, lparam);
 }
 
-LRESULT CALLBACK ChainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK ChainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) noexcept;
 
 void Tidy(HWND hwnd, Chain& chain) {
   if (chain.depth > 0) return;
@@ -60,14 +62,29 @@ void Tidy(HWND hwnd, Chain& chain) {
   Chains().erase(hwnd);
 }
 
-LRESULT CALLBACK ChainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+// Counts a message on its way through the chain, until it is back whichever way it returns.
+class Nesting {
+ public:
+  explicit Nesting(Chain& chain) : chain_(chain), outer_(chain.below) { ++chain_.depth; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+  ~Nesting() {
+    --chain_.depth;
+    chain_.below = outer_;  // a message sent from inside a handler nests
+  }
+
+ private:
+  Chain& chain_;
+  std::size_t outer_;
+};
+
+LRESULT CALLBACK ChainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   Chain* chain = ChainOf(hwnd);
   if (!chain) return DefWindowProcW(hwnd, message, wparam, lparam);
-  const std::size_t outer = chain->below;  // a message sent from inside a handler nests
-  ++chain->depth;
-  const LRESULT result = CallingFrom(hwnd, *chain, chain->links.size(), message, wparam, lparam);
-  --chain->depth;
-  chain->below = outer;
+  const LRESULT result = GuardedEntry<LRESULT>(0, [&] {
+    const Nesting nesting(*chain);
+    return CallingFrom(hwnd, *chain, chain->links.size(), message, wparam, lparam);
+  });
   if (message == WM_NCDESTROY) {
     // The handle may come back for another window; nothing of this one may stay behind.
     for (Link& link : chain->links) link.removed = true;

@@ -4,8 +4,8 @@
 // play state once the player has started.
 #include <cstdint>
 
-#include "core/module1.h"
-#include "core/player/player_ports.h"
+#include "core/run_state.h"
+#include "player/player_ports.h"
 #include "core/sequencing.h"
 #include "playlist/existence.h"
 #include "playlist/playlist.h"
@@ -14,7 +14,7 @@ namespace sorane {
 
 class TrackPlayer {
  public:
-  TrackPlayer(Module1& state, Playlist& playlist, const FileExistence& existence,
+  TrackPlayer(RunState& state, Playlist& playlist, const FileExistence& existence,
               Decoder& decoder, PlayerView& view)
       : state_(state), playlist_(playlist), existence_(existence), decoder_(decoder),
         view_(view) {}
@@ -29,10 +29,10 @@ class TrackPlayer {
   void PrevTrack();
   void NextTrack();
   // One tick of the playback monitor.
-  void Timer1_Timer();
+  void OnMonitorTick();
 
  private:
-  Module1& state_;
+  RunState& state_;
   Playlist& playlist_;
   const FileExistence& existence_;
   Decoder& decoder_;

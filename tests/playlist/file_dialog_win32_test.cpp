@@ -1,4 +1,4 @@
-#include "playlist/c_dialog_win32.h"
+#include "playlist/file_dialog_win32.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class cDialogTest : public ::testing::Test {
   void SetUp() override { FileDialogRecorder::Reset(); }
   FileDialogRecorder& recorder() { return FileDialogRecorder::Get(); }
 
-  cDialog dialog_{&FileDialogRecorder::Dialog, &FileDialogRecorder::Dialog};
+  FileDialog dialog_{&FileDialogRecorder::Dialog, &FileDialogRecorder::Dialog};
   test::ListBoxes lists_;
 };
 
@@ -37,7 +37,7 @@ TEST_F(cDialogTest, AddTracksAsksForTheMp3FilterWithMultipleSelection) {
   // Explorer style, file must exist, multiple selection, no read-only box; no hook flag, as
   // no hook procedure is given.
   EXPECT_EQ(r.Flags, 0x81204u);
-  EXPECT_EQ(r.nMaxFile, cDialog::kMultipleSelectionBuffer);
+  EXPECT_EQ(r.nMaxFile, FileDialog::kMultipleSelectionBuffer);
   EXPECT_GT(r.nMaxFile, 4096u);
   EXPECT_EQ(recorder().initial_file, u"");
   EXPECT_TRUE(recorder().file_buffer_zeroed);
@@ -96,7 +96,7 @@ TEST_F(cDialogTest, ABigSelectionFitsTheBuffer) {
 TEST_F(cDialogTest, SingleSelectionRecordAndResult) {
   recorder().reply = u"C:\\Music\\one.mp3";
   const std::u16string result =
-      dialog_.OpenFileDialog(kForegroundOwner, OFN_FILEMUSTEXIST, u"ignored|*.*", 2,
+      dialog_.ChooseFileToOpen(kForegroundOwner, OFN_FILEMUSTEXIST, u"ignored|*.*", 2,
                              std::u16string(u"選択"), u"C:\\start.mp3");
   EXPECT_EQ(result, u"C:\\Music\\one.mp3");
   const OPENFILENAMEW& r = recorder().record;
@@ -111,7 +111,7 @@ TEST_F(cDialogTest, SingleSelectionRecordAndResult) {
 
 TEST_F(cDialogTest, SaveDialogUsesItsFilterAndRemembersTheIndex) {
   EXPECT_EQ(dialog_.LastFilterIndex(), 0);
-  EXPECT_EQ(dialog_.SaveFileDialog(nullptr, 6, u"a|*.a|b:*.b", 1, std::nullopt, u""), u"");
+  EXPECT_EQ(dialog_.ChooseFileToSave(nullptr, 6, u"a|*.a|b:*.b", 1, std::nullopt, u""), u"");
   EXPECT_EQ(dialog_.LastFilterIndex(), 0);  // a cancel leaves it
   EXPECT_EQ(recorder().filter, u"a\0*.a\0b\0*.b\0\0"sv);
   EXPECT_EQ(recorder().record.nMaxFile, 256u);
@@ -120,7 +120,7 @@ TEST_F(cDialogTest, SaveDialogUsesItsFilterAndRemembersTheIndex) {
 
   recorder().reply = u"C:\\out.b";
   recorder().reply_filter_index = 2;
-  EXPECT_EQ(dialog_.SaveFileDialog(nullptr, 6, u"a|*.a|b:*.b", 1, std::nullopt, u"x"), u"C:\\out.b");
+  EXPECT_EQ(dialog_.ChooseFileToSave(nullptr, 6, u"a|*.a|b:*.b", 1, std::nullopt, u"x"), u"C:\\out.b");
   EXPECT_EQ(recorder().initial_file, u"x");
   EXPECT_EQ(dialog_.LastFilterIndex(), 2);
 }
