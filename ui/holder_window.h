@@ -9,8 +9,9 @@
 
 namespace sorane {
 
-class HolderWindow : public Window {
+class HolderWindow final : public Window {
  public:
+  ~HolderWindow() override { Destroy(); }
   bool Create();
   HWND List1() const;
   HMENU mnuMenu() const { return main_menu_.get(); }

@@ -11,9 +11,10 @@ namespace sorane {
 
 class Application;
 
-class MainWindow : public PictureWindow {
+class MainWindow final : public PictureWindow {
  public:
   explicit MainWindow(Application& app) : app_(app) {}
+  ~MainWindow() override { Destroy(); }
   bool Create();
 
   // Left and Top in twips, as the window holds them.

@@ -3,6 +3,7 @@
 
 #include "assets/resource_ids.h"
 #include "core/ansi.h"
+#include "core/system_entry.h"
 #include "ui/application.h"
 #include "ui/control_ids.h"
 #include "ui/main_window.h"
@@ -81,8 +82,11 @@ bool MainWindow::Create() {
     }
   }
   const PixelRect strip = ToPixels({240, 315, 2625, 255});  // Label2, beneath the times
-  surface_.Create(hwnd(), IDB_FORM1, kLines,
-                  {RECT{strip.left, strip.top, strip.left + strip.width, strip.top + strip.height}});
+  if (!surface_.Create(hwnd(), IDB_FORM1, kLines,
+                       {RECT{strip.left, strip.top, strip.left + strip.width,
+                             strip.top + strip.height}})) {
+    return false;
+  }
   StartTimer1();
   SetTimer(hwnd(), ids::kTimer2, 100, nullptr);
   return true;
@@ -196,12 +200,14 @@ void MainWindow::Label_MouseDown(int id, int button) {
 
 LRESULT CALLBACK MainWindow::LabelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                        UINT_PTR id, DWORD_PTR self) noexcept {
-  if (const int button = MouseButtonOf(message)) {
-    reinterpret_cast<MainWindow*>(self)->Label_MouseDown(static_cast<int>(id), button);
-    return 0;
-  }
-  if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &MainWindow::LabelProc, id);
-  return CallNextSubclass(hwnd, message, wparam, lparam);
+  return GuardedEntry(LRESULT{0}, [&]() -> LRESULT {
+    if (const int button = MouseButtonOf(message)) {
+      reinterpret_cast<MainWindow*>(self)->Label_MouseDown(static_cast<int>(id), button);
+      return 0;
+    }
+    if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &MainWindow::LabelProc, id);
+    return CallNextSubclass(hwnd, message, wparam, lparam);
+  });
 }
 
 }  // namespace sorane

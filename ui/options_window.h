@@ -5,9 +5,10 @@
 
 namespace sorane {
 
-class OptionsWindow : public AttachedWindow {
+class OptionsWindow final : public AttachedWindow {
  public:
   using AttachedWindow::AttachedWindow;
+  ~OptionsWindow() override { Destroy(); }
   bool Create();
 
   int Check1Value() const;  // random play: 1 ticked, 0 not

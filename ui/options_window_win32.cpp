@@ -2,6 +2,7 @@
 #include "core/window_subclass.h"
 
 #include "assets/resource_ids.h"
+#include "core/system_entry.h"
 #include "ui/application.h"
 #include "ui/control_ids.h"
 #include "ui/options_window.h"
@@ -32,7 +33,7 @@ bool OptionsWindow::Create() {
     SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SubclassWindow(box, &OptionsWindow::CheckProc, 0, reinterpret_cast<DWORD_PTR>(this));
   }
-  surface_.Create(hwnd(), IDB_FORM3, kLines, {});
+  if (!surface_.Create(hwnd(), IDB_FORM3, kLines, {})) return false;
   return true;
 }
 
@@ -84,22 +85,24 @@ LRESULT OptionsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT CALLBACK OptionsWindow::CheckProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                           UINT_PTR id, DWORD_PTR self) noexcept {
-  if (message == WM_RBUTTONDOWN) {
-    auto* window = reinterpret_cast<OptionsWindow*>(self);
-    window->app_.PopupMainMenu(window->hwnd());
-    return 0;
-  }
-  if (message == WM_CHAR && (wparam == '+' || wparam == '=' || wparam == '-')) {
-    // The button class ticks a box on + or = and unticks it on -. Taken as a click here, so
-    // that the change handler runs as it does for Space and the mouse.
-    const bool tick = wparam != '-';
-    if (tick != (SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED)) {
-      SendMessageW(hwnd, BM_CLICK, 0, 0);
+  return GuardedEntry(LRESULT{0}, [&]() -> LRESULT {
+    if (message == WM_RBUTTONDOWN) {
+      auto* window = reinterpret_cast<OptionsWindow*>(self);
+      window->app_.PopupMainMenu(window->hwnd());
+      return 0;
     }
-    return 0;
-  }
-  if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &OptionsWindow::CheckProc, id);
-  return CallNextSubclass(hwnd, message, wparam, lparam);
+    if (message == WM_CHAR && (wparam == '+' || wparam == '=' || wparam == '-')) {
+      // The button class ticks a box on + or = and unticks it on -. Taken as a click here, so
+      // that the change handler runs as it does for Space and the mouse.
+      const bool tick = wparam != '-';
+      if (tick != (SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED)) {
+        SendMessageW(hwnd, BM_CLICK, 0, 0);
+      }
+      return 0;
+    }
+    if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &OptionsWindow::CheckProc, id);
+    return CallNextSubclass(hwnd, message, wparam, lparam);
+  });
 }
 
 }  // namespace sorane

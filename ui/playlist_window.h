@@ -4,9 +4,10 @@
 
 namespace sorane {
 
-class PlaylistWindow : public AttachedWindow {
+class PlaylistWindow final : public AttachedWindow {
  public:
   using AttachedWindow::AttachedWindow;
+  ~PlaylistWindow() override { Destroy(); }
   bool Create();
   HWND List1() const;
 

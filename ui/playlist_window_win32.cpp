@@ -2,6 +2,7 @@
 #include "core/window_subclass.h"
 
 #include "assets/resource_ids.h"
+#include "core/system_entry.h"
 #include "ui/application.h"
 #include "ui/control_ids.h"
 #include "ui/playlist_window.h"
@@ -37,7 +38,7 @@ bool PlaylistWindow::Create() {
   SubclassWindow(list, &PlaylistWindow::ChildProc, ids::kList1, reinterpret_cast<DWORD_PTR>(this));
   SubclassWindow(heading, &PlaylistWindow::ChildProc, ids::kLabel1,
                     reinterpret_cast<DWORD_PTR>(this));
-  surface_.Create(hwnd(), IDB_FORM2, kLines, {});
+  if (!surface_.Create(hwnd(), IDB_FORM2, kLines, {})) return false;
   return true;
 }
 
@@ -69,21 +70,23 @@ LRESULT PlaylistWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT CALLBACK PlaylistWindow::ChildProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                            UINT_PTR id, DWORD_PTR self) noexcept {
-  auto* window = reinterpret_cast<PlaylistWindow*>(self);
-  if (message == WM_RBUTTONDOWN) {
-    if (id == ids::kList1) {
-      window->app_.PopupListMenu(window->hwnd());
-    } else {
-      window->app_.PopupMainMenu(window->hwnd());
+  return GuardedEntry(LRESULT{0}, [&]() -> LRESULT {
+    auto* window = reinterpret_cast<PlaylistWindow*>(self);
+    if (message == WM_RBUTTONDOWN) {
+      if (id == ids::kList1) {
+        window->app_.PopupListMenu(window->hwnd());
+      } else {
+        window->app_.PopupMainMenu(window->hwnd());
+      }
+      return 0;
     }
-    return 0;
-  }
-  if (id == static_cast<UINT_PTR>(ids::kLabel1) &&
-      (message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN)) {
-    return 0;  // the heading takes no part in dragging
-  }
-  if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &PlaylistWindow::ChildProc, id);
-  return CallNextSubclass(hwnd, message, wparam, lparam);
+    if (id == static_cast<UINT_PTR>(ids::kLabel1) &&
+        (message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN)) {
+      return 0;  // the heading takes no part in dragging
+    }
+    if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &PlaylistWindow::ChildProc, id);
+    return CallNextSubclass(hwnd, message, wparam, lparam);
+  });
 }
 
 }  // namespace sorane

@@ -10,7 +10,7 @@ namespace sorane::mdlSubClass {
 void AddSubClass(SubClassTarget& object);
 void DeleteSubClass(SubClassTarget& object);
 // The window procedure installed for every hooked window.
-LRESULT CALLBACK SubClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK SubClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept;
 
 const SubClassRegistry& Registry();
 

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "core/system_entry.h"
+
 namespace sorane::mdlSubClass {
 namespace {
 
@@ -29,26 +31,16 @@ SubClassRegistry& TheRegistry() {
 // Registering only grows a small vector; should that fail, the object simply stays
 // unhooked, as the registry's errors are passed over.
 void AddSubClass(SubClassTarget& object) {
-  try {
-    TheRegistry().AddSubClass(object);
-  } catch (...) {
-  }
+  GuardedEntry([&] { TheRegistry().AddSubClass(object); });
 }
 
 void DeleteSubClass(SubClassTarget& object) {
-  try {
-    TheRegistry().DeleteSubClass(object);
-  } catch (...) {
-  }
+  GuardedEntry([&] { TheRegistry().DeleteSubClass(object); });
 }
 
-LRESULT CALLBACK SubClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  // Nothing may unwind through USER32.
-  try {
-    return TheRegistry().SubClassProc(hWnd, uMsg, wParam, lParam);
-  } catch (...) {
-    return 0;
-  }
+LRESULT CALLBACK SubClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
+  return GuardedEntry(LRESULT{0},
+                      [&] { return TheRegistry().SubClassProc(hWnd, uMsg, wParam, lParam); });
 }
 
 const SubClassRegistry& Registry() { return TheRegistry(); }
