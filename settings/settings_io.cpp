@@ -100,27 +100,27 @@ SettingsAsRead LoadSettings(ProfileApi& profile, std::u16string_view path, Modul
   ini.Section(KeyOf(SettingId::PL).section);
   loader.ReadFlag(SettingId::PL);
   loader.ReadFlag(SettingId::Option);
-  if (IsOn(state.PlaylistOn)) windows.Show(SettingsWindow::Form2);
-  if (IsOn(state.OptionOn)) windows.Show(SettingsWindow::Form3);
+  if (IsOn(state.PlaylistOn)) windows.Show(SettingsWindow::Playlist);
+  if (IsOn(state.OptionOn)) windows.Show(SettingsWindow::Options);
 
   loader.ReadAlways();
   if (IsOn(state.AlwaysOn)) {
-    windows.MakeTopmost(SettingsWindow::Form1);
-    windows.MakeTopmost(SettingsWindow::Form2);
-    windows.MakeTopmost(SettingsWindow::Form3);
-    windows.SetChecked(MenuMark::mnuTema);
+    windows.MakeTopmost(SettingsWindow::Main);
+    windows.MakeTopmost(SettingsWindow::Playlist);
+    windows.MakeTopmost(SettingsWindow::Options);
+    windows.SetChecked(MenuMark::AlwaysOnTop);
   }
 
   ini.Section(KeyOf(SettingId::RANDOM).section);
   loader.ReadFlag(SettingId::RANDOM);
   if (IsOn(state.RandomOn)) {
-    windows.SetChecked(MenuMark::mnuRandom);
-    windows.Tick(OptionBox::Check1);
+    windows.SetChecked(MenuMark::Random);
+    windows.Tick(OptionBox::Random);
   }
   loader.ReadFlag(SettingId::REPEAT);
   if (IsOn(state.RepeatOn)) {
-    windows.SetChecked(MenuMark::mnuRepeat);
-    windows.Tick(OptionBox::Check2);
+    windows.SetChecked(MenuMark::Repeat);
+    windows.Tick(OptionBox::Repeat);
   }
   return as_read;
 }

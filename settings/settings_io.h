@@ -24,9 +24,11 @@ namespace sorane {
 
 inline constexpr std::int16_t kFlagAsRead = INT16_MIN;
 
-enum class SettingsWindow { Form1, Form2, Form3 };
-enum class MenuMark { mnuTema, mnuRandom, mnuRepeat };
-enum class OptionBox { Check1, Check2 };
+enum class SettingsWindow { Main, Playlist, Options };
+// The three check marks of the main menu, in this order.
+enum class MenuMark { AlwaysOnTop, Random, Repeat };
+// The options strip's check boxes: random play and single-track repeat.
+enum class OptionBox { Random, Repeat };
 
 class SettingsWindows {
  public:

@@ -47,7 +47,7 @@ class Window {
 class PictureWindow : public Window {
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  virtual void Form_MouseDown(int button) = 0;
+  virtual void OnBackgroundPress(int button) = 0;
   PictureSurface surface_;
 
  private:

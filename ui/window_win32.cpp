@@ -81,7 +81,7 @@ LRESULT PictureWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      Form_MouseDown(MouseButtonOf(message));
+      OnBackgroundPress(MouseButtonOf(message));
       return 0;
     case WM_ACTIVATE:
       // The focus is still on the control while its window is being deactivated.

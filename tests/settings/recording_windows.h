@@ -30,7 +30,7 @@ class RecordingWindows final : public SettingsWindows {
     calls.push_back(std::string("Check ") + names[static_cast<int>(item)]);
   }
   void Tick(OptionBox box) override {
-    calls.push_back(box == OptionBox::Check1 ? "Tick Check1" : "Tick Check2");
+    calls.push_back(box == OptionBox::Random ? "Tick Check1" : "Tick Check2");
   }
 
  private:

@@ -1,11 +1,11 @@
 #pragma once
-// mdlSubClass: the one registry of the program, for the whole run, over the real
-// SetWindowLongA(GWL_WNDPROC) and CallWindowProcA (Windows only).
+// The one registry of hooked windows of the program (mdlSubClass), for the whole run, over
+// the real SetWindowLongA(GWL_WNDPROC) and CallWindowProcA (Windows only).
 #include <windows.h>
 
 #include "ui/tray/subclass_registry.h"
 
-namespace sorane::mdlSubClass {
+namespace sorane::subclass_hook {
 
 void AddSubClass(SubClassTarget& object);
 void DeleteSubClass(SubClassTarget& object);
@@ -14,4 +14,4 @@ LRESULT CALLBACK SubClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
 
 const SubClassRegistry& Registry();
 
-}  // namespace sorane::mdlSubClass
+}  // namespace sorane::subclass_hook

@@ -1,10 +1,10 @@
-#include "ui/tray/mdl_subclass.h"
+#include "ui/tray/subclass_hook.h"
 
 #include <type_traits>
 
 #include "core/system_entry.h"
 
-namespace sorane::mdlSubClass {
+namespace sorane::subclass_hook {
 namespace {
 
 static_assert(std::is_same_v<HWND, WindowHandle>, "window-free code must hold real handles");
@@ -45,4 +45,4 @@ LRESULT CALLBACK SubClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
 
 const SubClassRegistry& Registry() { return TheRegistry(); }
 
-}  // namespace sorane::mdlSubClass
+}  // namespace sorane::subclass_hook
