@@ -13,8 +13,9 @@ namespace sorane {
 namespace {
 
 constexpr const wchar_t* kTitle = L"Sorane";
-// SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW: also shows and activates the window.
-constexpr UINT kTopmostFlags = 0x43;
+// Without SWP_NOACTIVATE: joining or leaving the topmost group also shows the window, a
+// hidden one included, and activates it, so that an attached window docks.
+constexpr UINT kTopmostFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
 
 void ShowMessage(HWND owner, const wchar_t* text) { MessageBoxW(owner, text, kTitle, MB_OK); }
 
@@ -28,7 +29,10 @@ std::int16_t ShiftState() {
 
 }  // namespace
 
-Application::Application() : form1_(*this), form2_(*this), form3_(*this) {}
+Application::Application()
+    : main_window_(static_cast<WindowEvents&>(*this)),
+      playlist_window_(static_cast<WindowEvents&>(*this), main_window_),
+      options_window_(static_cast<WindowEvents&>(*this), main_window_) {}
 
 Application::~Application() = default;
 
@@ -39,8 +43,8 @@ int Application::Run() {
     ShowMessage(nullptr, L"既に起動しています。");
     return 0;
   }
-  if (!Form_Load()) return 1;
-  form1_.Show();
+  if (!Start()) return 1;
+  main_window_.Show();
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -52,28 +56,30 @@ int Application::Run() {
   return static_cast<int>(message.wParam);
 }
 
-bool Application::Form_Load() {
-  if (!form1_.Create()) return false;
-  // Created hidden, the holder first; the attached windows' load handlers run now, while
-  // the always-on-top mark is still clear.
-  if (!form4_.Create()) return false;
-  if (!form3_.Create()) return false;
-  form3_.Form_Load();
-  if (!form2_.Create()) return false;
-  form2_.Form_Load();
-  hidden_list_ = std::make_unique<ListBoxControl>(form4_.List1());
-  visible_list_ = std::make_unique<ListBoxControl>(form2_.List1());
+bool Application::Start() {
+  if (!main_window_.Create()) return false;
+  // Created hidden, the holder first; each attached window looks at the always-on-top mark
+  // as it is created, while the mark is still clear.
+  if (!holder_window_.Create()) return false;
+  if (!options_window_.Create()) return false;
+  rules_.AttachedWindowCreated(PlayerWindow::Options);
+  if (!playlist_window_.Create()) return false;
+  rules_.AttachedWindowCreated(PlayerWindow::Playlist);
+  hidden_list_ = std::make_unique<ListBoxControl>(holder_window_.PathList());
+  visible_list_ = std::make_unique<ListBoxControl>(playlist_window_.NameList());
   playlist_ = std::make_unique<Playlist>(*hidden_list_, *visible_list_);
-  drops_ = FileDropRegistration(form2_.List1(), *playlist_);
-  player_ = std::make_unique<TrackPlayer>(state, *playlist_, existence_, decoder_,
+  drops_ = FileDropRegistration(playlist_window_.NameList(), *playlist_);
+  player_ = std::make_unique<TrackPlayer>(state_, *playlist_, existence_, decoder_,
                                            static_cast<PlayerView&>(*this));
 
-  settings_as_read_ = LoadSettings(state, static_cast<SettingsWindows&>(*this));
+  settings_as_read_ = LoadSettings(state_, static_cast<SettingsWindows&>(*this));
 
-  mTray = std::make_unique<CTray>(static_cast<TrayEvents&>(*this));
-  mTray->Icon(form1_.icon());
-  mTray->ToolTipText(u"Sorane");
-  mTray->AddIcon(form1_.hwnd());
+  tray_icon_ = std::make_unique<TrayIcon>(static_cast<TrayEvents&>(*this));
+  tray_icon_->Icon(main_window_.icon());
+  tray_icon_->ToolTipText(u"Sorane");
+  // A shell that refuses the icon now (its notification area not there yet) announces
+  // itself with TaskbarCreated once it is; the icon counts as shown and is added then.
+  tray_icon_->AddIcon(main_window_.hwnd());
 
   list_path_ = SiblingPath(ExecutablePath(), u".lst");
   LoadListFile(list_path_, *playlist_);
@@ -82,8 +88,8 @@ bool Application::Form_Load() {
     ShowMessage(nullptr, L"VBMP3.dll を読み込めません。音声なしで起動します。");
   }
   library_.vbmp3_init();
-  state.current_index = 0;
-  state.play_state = PlayState::kStopped;
+  state_.current_index = 0;
+  state_.play_state = PlayState::kStopped;
   return true;
 }
 
@@ -93,22 +99,22 @@ void Application::SaveRun(bool report_list_failure) {
   } else {
     SaveListFile(list_path_, *playlist_, [] {});
   }
-  SaveSettings(state, static_cast<const SettingsWindows&>(*this), settings_as_read_);
+  SaveSettings(state_, static_cast<const SettingsWindows&>(*this), settings_as_read_);
 }
 
-void Application::ExitApp() {
+void Application::Exit() {
   if (ended_) return;
   ended_ = true;
   SaveRun(true);
   library_.vbmp3_free();
   drops_.Reset();
-  form4_.Destroy();
-  form3_.Destroy();
-  form2_.Destroy();
-  form1_.Destroy();
+  holder_window_.Destroy();
+  options_window_.Destroy();
+  playlist_window_.Destroy();
+  main_window_.Destroy();
   // The icon is the last of the run to go: it belongs to the main window's object, which
   // outlives the window itself.
-  mTray.reset();
+  tray_icon_.reset();
   PostQuitMessage(0);
 }
 
@@ -120,7 +126,8 @@ void Application::EndSession() {
 }
 
 bool Application::IsPlayerWindow(HWND hwnd) const {
-  return hwnd && (hwnd == form1_.hwnd() || hwnd == form2_.hwnd() || hwnd == form3_.hwnd());
+  return hwnd && (hwnd == main_window_.hwnd() || hwnd == playlist_window_.hwnd() ||
+                  hwnd == options_window_.hwnd());
 }
 
 void Application::PreviewKey(const MSG& message) {
@@ -128,7 +135,7 @@ void Application::PreviewKey(const MSG& message) {
   // focused control afterwards.
   if (!IsPlayerWindow(GetAncestor(message.hwnd, GA_ROOT))) return;
   if (auto command = DispatchKey(static_cast<std::int16_t>(message.wParam), ShiftState())) {
-    RunCommand(*command);
+    Run(*command);
   }
 }
 
@@ -142,171 +149,100 @@ bool Application::TabKey(const MSG& message) {
   return TabToNextControl(window, GetKeyState(VK_SHIFT) < 0);
 }
 
-void Application::RunCommand(Command command) {
+void Application::Run(Command command) {
   switch (command) {
-    case Command::Play:
-    case Command::PlayButton: player_->Play(); break;
-    case Command::Stop:
-    case Command::StopButton: player_->StopTrack(); break;
-    case Command::Prev:
-    case Command::PrevButton: player_->PrevTrack(); break;
-    case Command::Next:
-    case Command::NextButton: player_->NextTrack(); break;
-    case Command::Eject:
-    case Command::AddList: AddTracks(form1_.hwnd(), *playlist_); break;
-    case Command::Random: mnuRandom_Click(); break;
-    case Command::Repeat: mnuRepeat_Click(); break;
-    case Command::Tema: mnuTema_Click(); break;
-    case Command::View: mnuView_Click(); break;
-    case Command::Min: mnuMin_Click(); break;
-    case Command::Exit: ExitApp(); break;
-    case Command::Delate: playlist_->RemoveSelected(); break;
-    case Command::AllDelate: playlist_->Clear(); break;
-    case Command::Open: common_dialog1_.OpenListFile(form1_.hwnd(), *playlist_); break;
-    case Command::Save: common_dialog1_.SaveListFileAs(form1_.hwnd(), *playlist_); break;
+    case Command::Play: player_->Play(); break;
+    case Command::Stop: player_->StopTrack(); break;
+    case Command::PreviousTrack: player_->PrevTrack(); break;
+    case Command::NextTrack: player_->NextTrack(); break;
+    case Command::AddTracks: AddTracks(main_window_.hwnd(), *playlist_); break;
+    case Command::ToggleRandom: rules_.ToggleOption(OptionBox::kRandom); break;
+    case Command::ToggleRepeat: rules_.ToggleOption(OptionBox::kRepeat); break;
+    case Command::ToggleAlwaysOnTop: rules_.ToggleAlwaysOnTop(); break;
+    case Command::ShowAll: rules_.ShowAll(); break;
+    case Command::HideAll: rules_.HideAll(); break;
+    case Command::Exit: Exit(); break;
+    case Command::RemoveSelected: playlist_->RemoveSelected(); break;
+    case Command::ClearPlaylist: playlist_->Clear(); break;
+    case Command::OpenListFile:
+      list_file_dialog_.OpenListFile(main_window_.hwnd(), *playlist_);
+      break;
+    case Command::SaveListFileAs:
+      list_file_dialog_.SaveListFileAs(main_window_.hwnd(), *playlist_);
+      break;
+    case Command::TogglePlaylistWindow: rules_.ToggleAttached(PlayerWindow::Playlist); break;
+    case Command::ToggleOptionsWindow: rules_.ToggleAttached(PlayerWindow::Options); break;
+    case Command::PlayFocusedEntry: player_->PlayFocused(); break;
+    case Command::RandomBoxChanged: rules_.OptionBoxChanged(OptionBox::kRandom); break;
+    case Command::RepeatBoxChanged: rules_.OptionBoxChanged(OptionBox::kRepeat); break;
   }
 }
 
-bool Application::OnMenuCommand(WPARAM wparam, LPARAM lparam) {
-  if (lparam != 0 || HIWORD(wparam) != 0) return false;
-  const auto command = CommandOfMenuId(LOWORD(wparam));
-  if (command) RunCommand(*command);
-  return command.has_value();
+void Application::OpenMenu(PopupMenu menu, HWND owner) {
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  TrackPopupMenu(menu == PopupMenu::List ? holder_window_.ListMenu() : holder_window_.MainMenu(),
+                 0, pointer.x, pointer.y, 0, owner, nullptr);
 }
 
-void Application::Command1_Click() { RunCommand(Command::PlayButton); }
-void Application::Command2_Click() { RunCommand(Command::StopButton); }
-void Application::Command3_Click() { RunCommand(Command::PrevButton); }
-void Application::Command4_Click() { RunCommand(Command::NextButton); }
-void Application::Command5_Click() { RunCommand(Command::Eject); }
-
-void Application::Command6_Click() { SwitchAttached(form2_, state.playlist_on); }
-void Application::Command7_Click() { SwitchAttached(form3_, state.options_on); }
-
-void Application::SwitchAttached(AttachedWindow& form, std::int16_t& flag) {
-  // The switch looks at what is on screen, not at the flag.
-  if (!form.Visible()) {
-    form.Dock();
-    form.Show();
-    flag = 1;
-  } else {
-    form.Hide();
-    flag = 0;
-  }
+void Application::MainWindowDragged() {
+  Dock(PlayerWindow::Playlist);
+  Dock(PlayerWindow::Options);
 }
 
-void Application::DockAttachedWindows() {
-  const TwipsPoint main = form1_.Position();
-  form2_.Move(DockedPlaylistPosition(main));
-  form3_.Move(DockedOptionsPosition(main));
-}
-
-void Application::Timer1_Timer() { player_->OnMonitorTick(); }
-
-void Application::Timer2_Timer() {
-  const auto command = ::sorane::Timer2_Timer(
+void Application::PollHotKeys() {
+  const auto command = ::sorane::PollHotKeys(
       [](int virtual_key) { return static_cast<std::int16_t>(GetKeyState(virtual_key)); });
-  if (command) RunCommand(*command);
+  if (command) Run(*command);
 }
 
-void Application::List1_DblClick() { player_->PlayFocused(); }
-
-void Application::Check1_Click(int value) {
-  form4_.SetChecked(Command::Random, value == 1);
-  state.random_on = value == 1 ? 1 : 0;
-}
-
-void Application::Check2_Click(int value) {
-  form4_.SetChecked(Command::Repeat, value == 1);
-  state.repeat_on = value == 1 ? 1 : 0;
-}
-
-void Application::mnuRandom_Click() {
-  const bool on = !form4_.Checked(Command::Random);
-  form3_.SetCheck1Value(on ? 1 : 0);  // its change handler sets the mark and the flag too
-  form4_.SetChecked(Command::Random, on);
-  state.random_on = on ? 1 : 0;
-}
-
-void Application::mnuRepeat_Click() {
-  const bool on = !form4_.Checked(Command::Repeat);
-  form3_.SetCheck2Value(on ? 1 : 0);
-  form4_.SetChecked(Command::Repeat, on);
-  state.repeat_on = on ? 1 : 0;
-}
-
-void Application::mnuTema_Click() {
-  const bool on = !form4_.Checked(Command::Tema);
-  form4_.SetChecked(Command::Tema, on);
-  // Each call also shows its window, a hidden one included, without touching its flag.
-  for (const Window* form : {static_cast<const Window*>(&form1_),
-                             static_cast<const Window*>(&form2_),
-                             static_cast<const Window*>(&form3_)}) {
-    SetWindowPos(form->hwnd(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kTopmostFlags);
+const Window& Application::WindowOf(PlayerWindow window) const {
+  switch (window) {
+    case PlayerWindow::Playlist: return playlist_window_;
+    case PlayerWindow::Options: return options_window_;
+    case PlayerWindow::Main: break;
   }
-  state.always_on_top = on ? 1 : 0;
+  return main_window_;
 }
 
-void Application::mnuView_Click() {
-  form1_.Show();
-  if (IsOn(state.playlist_on)) form2_.Show();
-  if (IsOn(state.options_on)) form3_.Show();
+void Application::Dock(PlayerWindow window) {
+  if (window == PlayerWindow::Playlist) playlist_window_.Dock();
+  if (window == PlayerWindow::Options) options_window_.Dock();
 }
 
-void Application::mnuMin_Click() {
-  form1_.Hide();
-  form2_.Hide();
-  form3_.Hide();
-}
-
-void Application::PopupMainMenu(HWND owner) {
-  POINT pointer{};
-  GetCursorPos(&pointer);
-  TrackPopupMenu(form4_.mnuMenu(), 0, pointer.x, pointer.y, 0, owner, nullptr);
-}
-
-void Application::PopupListMenu(HWND owner) {
-  POINT pointer{};
-  GetCursorPos(&pointer);
-  TrackPopupMenu(form4_.mnuMenu2(), 0, pointer.x, pointer.y, 0, owner, nullptr);
+void Application::SetTopmost(PlayerWindow window, bool topmost) {
+  SetWindowPos(WindowOf(window).hwnd(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               kTopmostFlags);
 }
 
 void Application::ShowCannotOpen() {
-  ShowMessage(form1_.Visible() ? form1_.hwnd() : nullptr, L"ファイルが開けません");
+  ShowMessage(main_window_.Visible() ? main_window_.hwnd() : nullptr, L"ファイルが開けません");
 }
 
-void Application::Show(SettingsWindow form) {
-  if (form == SettingsWindow::kPlaylist) form2_.Show();
-  if (form == SettingsWindow::kOptions) form3_.Show();
-  if (form == SettingsWindow::kMain) form1_.Show();
+void Application::SetLeft(float twips) {
+  main_window_.SetPosition({twips, main_window_.Position().top});
 }
 
-void Application::MakeTopmost(SettingsWindow form) {
-  const Window& window = form == SettingsWindow::kMain   ? static_cast<const Window&>(form1_)
-                         : form == SettingsWindow::kPlaylist ? static_cast<const Window&>(form2_)
-                                                         : static_cast<const Window&>(form3_);
-  SetWindowPos(window.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, kTopmostFlags);
+void Application::SetTop(float twips) {
+  main_window_.SetPosition({main_window_.Position().left, twips});
 }
 
-void Application::SetChecked(MenuMark item) {
-  form4_.SetChecked(item == MenuMark::kAlwaysOnTop     ? Command::Tema
-                    : item == MenuMark::kRandom ? Command::Random
-                                                  : Command::Repeat,
-                    true);
+PlayerWindow Application::PlayerWindowOf(SettingsWindow window) {
+  switch (window) {
+    case SettingsWindow::kPlaylist: return PlayerWindow::Playlist;
+    case SettingsWindow::kOptions: return PlayerWindow::Options;
+    case SettingsWindow::kMain: break;
+  }
+  return PlayerWindow::Main;
 }
 
-void Application::Tick(OptionBox box) {
-  if (box == OptionBox::kRandom) form3_.SetCheck1Value(1);
-  if (box == OptionBox::kRepeat) form3_.SetCheck2Value(1);
-}
-
-void Application::MouseDown(std::int16_t Button) {
-  if (Button == 1) {
-    mnuView_Click();
-  } else if (Button == 2) {
+void Application::MouseDown(std::int16_t button) {
+  if (button == 1) {
+    rules_.ShowAll();
+  } else if (button == 2) {
     // Made the foreground window first and nudged afterwards, or the menu of a
     // notification-area icon would not close when the user clicks elsewhere.
-    mTray->PopupMenu(form1_.hwnd(), form4_.mnuMenu());
+    tray_icon_->PopupMenu(main_window_.hwnd(), holder_window_.MainMenu());
   }
 }
 

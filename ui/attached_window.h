@@ -4,29 +4,28 @@
 // switched on and off by a button of the main window.
 #include "ui/controls.h"
 #include "ui/layout/geometry.h"
+#include "ui/main_window.h"
 #include "ui/window.h"
+#include "ui/window_events.h"
 
 namespace sorane {
 
-class Application;
-
 class AttachedWindow : public PictureWindow {
  public:
-  explicit AttachedWindow(Application& app) : app_(app) {}
+  AttachedWindow(WindowEvents& events, const MainWindow& main) : events_(events), main_(main) {}
   void Move(TwipsPoint where);
   void Dock();
-  // Load handler: an attached window created while always-on-top is checked joins the
-  // topmost group.
-  void Form_Load();
 
  protected:
   virtual TwipsPoint DockedPosition() const = 0;
-  // The window system asked to close the window (Alt+F4): act as its switch would.
-  virtual void CloseRequested() = 0;
+  // What the window system's close request (Alt+F4) runs while the window is shown: its
+  // switch.
+  virtual Command CloseCommand() const = 0;
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  void Form_MouseDown(int button) override;
+  void OnBackgroundPress(int button) override;
 
-  Application& app_;
+  WindowEvents& events_;
+  const MainWindow& main_;
 };
 
 }  // namespace sorane

@@ -1,6 +1,6 @@
 #include "ui/attached_window.h"
 
-#include "ui/application.h"
+#include "ui/menu_ids.h"
 
 namespace sorane {
 
@@ -11,18 +11,12 @@ void AttachedWindow::Move(TwipsPoint where) {
 
 void AttachedWindow::Dock() { Move(DockedPosition()); }
 
-void AttachedWindow::Form_Load() {
-  if (app_.AlwaysOnTopChecked()) {
-    SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
-  }
-}
-
-void AttachedWindow::Form_MouseDown(int button) {
+void AttachedWindow::OnBackgroundPress(int button) {
   if (button == 1) {
     DragWithMouse(hwnd());
     Dock();  // it never stays where it was dropped
   } else if (button == 2) {
-    app_.PopupMainMenu(hwnd());
+    events_.OpenMenu(PopupMenu::Main, hwnd());
   }
 }
 
@@ -31,8 +25,15 @@ LRESULT AttachedWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) Dock();
       return PictureWindow::OnMessage(message, wparam, lparam);
+    case WM_COMMAND:
+      // A popup menu opened here reports its choice to this window.
+      if (auto command = MenuCommandOf(wparam, lparam)) {
+        events_.Run(*command);
+        return 0;
+      }
+      return PictureWindow::OnMessage(message, wparam, lparam);
     case WM_CLOSE:
-      CloseRequested();
+      if (Visible()) events_.Run(CloseCommand());
       return 0;
     default:
       return PictureWindow::OnMessage(message, wparam, lparam);

@@ -1,24 +1,29 @@
 #pragma once
-// Child control identifiers; the number after the name's prefix is the control's own number.
+// Child control identifiers. The end-to-end tests find controls by these numbers.
 namespace sorane::ids {
 
-inline constexpr int kCommand1 = 101;  // "Play"
-inline constexpr int kCommand2 = 102;  // "Stop"
-inline constexpr int kCommand3 = 103;  // "Prev"
-inline constexpr int kCommand4 = 104;  // "Next"
-inline constexpr int kCommand5 = 105;  // "Eject"
-inline constexpr int kCommand6 = 106;  // "PL"
-inline constexpr int kCommand7 = 107;  // "Option"
-inline constexpr int kLabel1 = 201;
-inline constexpr int kLabel2 = 202;
-inline constexpr int kLabel3 = 203;
-inline constexpr int kLabel4 = 204;
-inline constexpr int kLabel5 = 205;
-inline constexpr int kList1 = 301;
-inline constexpr int kCheck1 = 401;
-inline constexpr int kCheck2 = 402;
+// Main window
+inline constexpr int kPlayButton = 101;
+inline constexpr int kStopButton = 102;
+inline constexpr int kPrevButton = 103;
+inline constexpr int kNextButton = 104;
+inline constexpr int kEjectButton = 105;
+inline constexpr int kPlaylistButton = 106;  // "PL"
+inline constexpr int kOptionsButton = 107;   // "Option"
+inline constexpr int kElapsedLabel = 201;
+inline constexpr int kTimeStrip = 202;  // the white strip behind the times
+inline constexpr int kTimeSeparator = 203;  // "/"
+inline constexpr int kTotalLabel = 204;
+inline constexpr int kTitleLabel = 205;
+// Playlist window; the holder window's full-path list carries the same number.
+inline constexpr int kHeadingLabel = 201;  // "PlayList"
+inline constexpr int kNameList = 301;
+inline constexpr int kPathList = 301;
+// Options strip
+inline constexpr int kRandomBox = 401;
+inline constexpr int kRepeatBox = 402;
 
-inline constexpr UINT_PTR kTimer1 = 1;  // playback monitor, 500 ms
-inline constexpr UINT_PTR kTimer2 = 2;  // hot-key poll, 100 ms
+inline constexpr UINT_PTR kMonitorTimer = 1;  // playback monitor, 500 ms
+inline constexpr UINT_PTR kHotKeyTimer = 2;   // hot-key poll, 100 ms
 
 }  // namespace sorane::ids

@@ -10,6 +10,22 @@
 
 namespace sorane {
 
+// A window's device context (the screen's for no window), released with the window's.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  ~WindowDc() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
 UniqueFont MakeFont(const wchar_t* face, float points, bool bold, BYTE charset);
 // The first face of the list that is installed, else the last one.
 UniqueFont MakeFontFromFaces(const std::vector<const wchar_t*>& faces, float points, bool bold,

@@ -26,9 +26,7 @@ bool FaceInstalled(HDC dc, const wchar_t* face) {
 }  // namespace
 
 UniqueFont MakeFont(const wchar_t* face, float points, bool bold, BYTE charset) {
-  HDC screen = GetDC(nullptr);
-  const int height = PointsToPixels(screen, points);
-  ReleaseDC(nullptr, screen);
+  const int height = PointsToPixels(WindowDc(nullptr).get(), points);
   return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                 charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                 DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
@@ -36,15 +34,16 @@ UniqueFont MakeFont(const wchar_t* face, float points, bool bold, BYTE charset) 
 
 UniqueFont MakeFontFromFaces(const std::vector<const wchar_t*>& faces, float points, bool bold,
                              BYTE charset) {
-  HDC screen = GetDC(nullptr);
   const wchar_t* chosen = faces.back();
-  for (const wchar_t* face : faces) {
-    if (FaceInstalled(screen, face)) {
-      chosen = face;
-      break;
+  {
+    WindowDc screen(nullptr);
+    for (const wchar_t* face : faces) {
+      if (FaceInstalled(screen.get(), face)) {
+        chosen = face;
+        break;
+      }
     }
   }
-  ReleaseDC(nullptr, screen);
   return MakeFont(chosen, points, bold, charset);
 }
 
@@ -88,8 +87,12 @@ bool PictureSurface::Create(HWND window, int bitmap_id, const std::vector<LineSp
   GetClientRect(window, &client);
   width_ = client.right;
   height_ = client.bottom;
-  HDC screen = GetDC(window);
+  WindowDc window_dc(window);
+  HDC screen = window_dc.get();
   surface_.reset(CreateCompatibleBitmap(screen, width_, height_));
+  // Without the surface the window would paint nothing and its labels would have no
+  // backdrop: the window is not usable.
+  if (!surface_) return false;
   {
     MemoryDc target(screen);
     SelectObjectScope keep_target(target.get(), surface_.get());
@@ -116,9 +119,8 @@ bool PictureSurface::Create(HWND window, int bitmap_id, const std::vector<LineSp
       FillRect(target.get(), &band, ink.get());
     }
   }
-  ReleaseDC(window, screen);
   brush_.reset(CreatePatternBrush(surface_.get()));
-  return static_cast<bool>(surface_);
+  return static_cast<bool>(brush_);
 }
 
 void PictureSurface::Paint(HDC dc) const {

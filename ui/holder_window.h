@@ -1,31 +1,26 @@
 #pragma once
-// Form4: never shown. It holds the hidden list of full paths and the two popup menus, the
-// main menu (mnuMenu) and the list menu (mnuMenu2).
-#include <optional>
-
-#include "ui/commands.h"
+// A window that is never shown. It holds the hidden list of full paths and the two popup
+// menus, the main menu (mnuMenu) and the list menu (mnuMenu2), with the menu's check marks.
 #include "core/win32/handles.h"
+#include "settings/settings_io.h"
 #include "ui/window.h"
 
 namespace sorane {
 
-class HolderWindow : public Window {
+class HolderWindow final : public Window {
  public:
+  ~HolderWindow() override { Destroy(); }
   bool Create();
-  HWND List1() const;
-  HMENU mnuMenu() const { return main_menu_.get(); }
-  HMENU mnuMenu2() const { return list_menu_.get(); }
+  HWND PathList() const;
+  HMENU MainMenu() const { return main_menu_.get(); }
+  HMENU ListMenu() const { return list_menu_.get(); }
 
-  bool Checked(Command item) const;
-  void SetChecked(Command item, bool checked);
+  bool Marked(MenuMark mark) const;
+  void SetMarked(MenuMark mark, bool marked);
 
  private:
   UniqueMenu main_menu_;
   UniqueMenu list_menu_;
 };
-
-// The identifier a menu item carries in WM_COMMAND, and back.
-UINT MenuId(Command command);
-std::optional<Command> CommandOfMenuId(UINT id);
 
 }  // namespace sorane

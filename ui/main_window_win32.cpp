@@ -1,11 +1,15 @@
 #include <windows.h>
+
+#include <optional>
+
 #include "core/win32/window_subclass.h"
 
 #include "assets/resource_ids.h"
 #include "core/win32/ansi.h"
-#include "ui/application.h"
+#include "core/system_entry.h"
 #include "ui/control_ids.h"
 #include "ui/main_window.h"
+#include "ui/menu_ids.h"
 
 namespace sorane {
 namespace {
@@ -16,6 +20,7 @@ struct ControlSpec {
   const wchar_t* text;
   DWORD style;
   TwipsRect where;
+  std::optional<Command> command;  // what a click runs
 };
 
 constexpr DWORD kButton = WS_TABSTOP | BS_OWNERDRAW;
@@ -24,20 +29,32 @@ constexpr DWORD kButton = WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kLabel = SS_LEFT | SS_NOPREFIX | SS_NOTIFY;
 
 // Front of the stacking order first.
+constexpr TwipsRect kTimeStripPlace{240, 315, 2625, 255};
+
 const ControlSpec kControls[] = {
-    {ids::kCommand7, L"BUTTON", L"Option", kButton, {3120, 600, 735, 255}},
-    {ids::kCommand6, L"BUTTON", L"PL", kButton, {3120, 360, 735, 255}},
-    {ids::kCommand5, L"BUTTON", L"Eject", kButton, {3120, 960, 735, 375}},
-    {ids::kCommand4, L"BUTTON", L"Next", kButton, {2400, 960, 735, 375}},
-    {ids::kCommand3, L"BUTTON", L"Prev", kButton, {1680, 960, 735, 375}},
-    {ids::kCommand2, L"BUTTON", L"Stop", kButton, {960, 960, 735, 375}},
-    {ids::kCommand1, L"BUTTON", L"Play", kButton, {240, 960, 735, 375}},
-    {ids::kLabel5, L"STATIC", L"", kLabel | SS_LEFTNOWORDWRAP, {240, 670, 2625, 170}},
-    {ids::kLabel4, L"STATIC", L"00:00", kLabel, {1800, 255, 975, 375}},
-    {ids::kLabel3, L"STATIC", L"/", kLabel, {1440, 240, 375, 375}},
-    {ids::kLabel1, L"STATIC", L"00:00", kLabel, {480, 255, 975, 495}},
-    {ids::kLabel2, L"STATIC", L"", kLabel, {240, 315, 2625, 255}},
+    {ids::kOptionsButton, L"BUTTON", L"Option", kButton, {3120, 600, 735, 255},
+     Command::ToggleOptionsWindow},
+    {ids::kPlaylistButton, L"BUTTON", L"PL", kButton, {3120, 360, 735, 255},
+     Command::TogglePlaylistWindow},
+    {ids::kEjectButton, L"BUTTON", L"Eject", kButton, {3120, 960, 735, 375}, Command::AddTracks},
+    {ids::kNextButton, L"BUTTON", L"Next", kButton, {2400, 960, 735, 375}, Command::NextTrack},
+    {ids::kPrevButton, L"BUTTON", L"Prev", kButton, {1680, 960, 735, 375},
+     Command::PreviousTrack},
+    {ids::kStopButton, L"BUTTON", L"Stop", kButton, {960, 960, 735, 375}, Command::Stop},
+    {ids::kPlayButton, L"BUTTON", L"Play", kButton, {240, 960, 735, 375}, Command::Play},
+    {ids::kTitleLabel, L"STATIC", L"", kLabel | SS_LEFTNOWORDWRAP, {240, 670, 2625, 170}, {}},
+    {ids::kTotalLabel, L"STATIC", L"00:00", kLabel, {1800, 255, 975, 375}, {}},
+    {ids::kTimeSeparator, L"STATIC", L"/", kLabel, {1440, 240, 375, 375}, {}},
+    {ids::kElapsedLabel, L"STATIC", L"00:00", kLabel, {480, 255, 975, 495}, {}},
+    {ids::kTimeStrip, L"STATIC", L"", kLabel, kTimeStripPlace, {}},
 };
+
+std::optional<Command> CommandOfControl(int id) {
+  for (const ControlSpec& spec : kControls) {
+    if (spec.id == id) return spec.command;
+  }
+  return std::nullopt;
+}
 
 // Frame decoration; the horizontal pair continues in the playlist window, the vertical pair
 // in the options strip.
@@ -49,7 +66,12 @@ const std::vector<LineSpec> kLines = {
 };
 
 bool IsTransparentLabel(int id) {
-  return id == ids::kLabel1 || id == ids::kLabel3 || id == ids::kLabel4;
+  return id == ids::kElapsedLabel || id == ids::kTimeSeparator || id == ids::kTotalLabel;
+}
+
+// The labels that take part in the mouse handling: the two times and the title line.
+bool HasPressHandling(int id) {
+  return id == ids::kElapsedLabel || id == ids::kTotalLabel || id == ids::kTitleLabel;
 }
 
 }  // namespace
@@ -68,23 +90,27 @@ bool MainWindow::Create() {
   HWND below = HWND_TOP;
   for (const ControlSpec& spec : kControls) {
     HWND child = CreateChild(hwnd(), spec.id, spec.window_class, spec.text, spec.style, spec.where);
+    if (!child) return false;
     // Children are stacked in the order of the table, whatever order the system adds them in.
     SetWindowPos(child, below, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     below = child;
     HFONT font = button_font;
-    if (spec.id == ids::kLabel5) font = title_font_.get();
+    if (spec.id == ids::kTitleLabel) font = title_font_.get();
     if (IsTransparentLabel(spec.id)) font = time_font_.get();
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (spec.id == ids::kLabel1 || spec.id == ids::kLabel4 || spec.id == ids::kLabel5) {
+    if (HasPressHandling(spec.id)) {
       SubclassWindow(child, &MainWindow::LabelProc, static_cast<UINT_PTR>(spec.id),
-                        reinterpret_cast<DWORD_PTR>(this));
+                     reinterpret_cast<DWORD_PTR>(this));
     }
   }
-  const PixelRect strip = ToPixels({240, 315, 2625, 255});  // Label2, beneath the times
-  surface_.Create(hwnd(), IDB_FORM1, kLines,
-                  {RECT{strip.left, strip.top, strip.left + strip.width, strip.top + strip.height}});
-  StartTimer1();
-  SetTimer(hwnd(), ids::kTimer2, 100, nullptr);
+  const PixelRect strip = ToPixels(kTimeStripPlace);
+  if (!surface_.Create(hwnd(), IDB_FORM1, kLines,
+                       {RECT{strip.left, strip.top, strip.left + strip.width,
+                             strip.top + strip.height}})) {
+    return false;
+  }
+  StartMonitorTimer();
+  SetTimer(hwnd(), ids::kHotKeyTimer, 100, nullptr);
   return true;
 }
 
@@ -100,22 +126,22 @@ void MainWindow::SetPosition(TwipsPoint where) {
 }
 
 void MainWindow::SetElapsedText(const std::u16string& text) {
-  SetWindowTextW(Control(ids::kLabel1), W(text));
+  SetWindowTextW(Control(ids::kElapsedLabel), W(text));
 }
 void MainWindow::SetTotalText(const std::u16string& text) {
-  SetWindowTextW(Control(ids::kLabel4), W(text));
+  SetWindowTextW(Control(ids::kTotalLabel), W(text));
 }
 void MainWindow::SetTitleText(const std::u16string& text) {
-  SetWindowTextW(Control(ids::kLabel5), W(text));
+  SetWindowTextW(Control(ids::kTitleLabel), W(text));
 }
 std::u16string MainWindow::ElapsedText() const {
   wchar_t buffer[32] = {};
-  GetWindowTextW(Control(ids::kLabel1), buffer, 32);
+  GetWindowTextW(Control(ids::kElapsedLabel), buffer, 32);
   return std::u16string(reinterpret_cast<const char16_t*>(buffer));
 }
 
-void MainWindow::StartTimer1() { SetTimer(hwnd(), ids::kTimer1, 500, nullptr); }
-void MainWindow::StopTimer1() { KillTimer(hwnd(), ids::kTimer1); }
+void MainWindow::StartMonitorTimer() { SetTimer(hwnd(), ids::kMonitorTimer, 500, nullptr); }
+void MainWindow::StopMonitorTimer() { KillTimer(hwnd(), ids::kMonitorTimer); }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -135,60 +161,50 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       DrawWhiteButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
     case WM_COMMAND:
-      if (app_.OnMenuCommand(wparam, lparam)) return 0;
-      if (HIWORD(wparam) == BN_CLICKED && lparam) OnCommand(LOWORD(wparam));
+      if (auto command = MenuCommandOf(wparam, lparam)) {
+        events_.Run(*command);
+      } else if (HIWORD(wparam) == BN_CLICKED && lparam) {
+        if (auto clicked = CommandOfControl(LOWORD(wparam))) events_.Run(*clicked);
+      }
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:
       // The system ends the session without asking the player to exit; keep what the user
       // would otherwise lose.
-      if (wparam) app_.EndSession();
+      if (wparam) events_.EndSession();
       return 0;
     case WM_TIMER:
-      if (wparam == ids::kTimer1) app_.Timer1_Timer();
-      if (wparam == ids::kTimer2) app_.Timer2_Timer();
+      if (wparam == ids::kMonitorTimer) events_.OnMonitorTick();
+      if (wparam == ids::kHotKeyTimer) events_.PollHotKeys();
       return 0;
     case WM_CLOSE:
       // The window has no close box; a close request from the system (Alt+F4) ends the run
       // the orderly way, so that nothing is lost.
-      app_.ExitApp();
+      events_.Run(Command::Exit);
       return 0;
     case WM_DESTROY:
-      KillTimer(hwnd(), ids::kTimer1);
-      KillTimer(hwnd(), ids::kTimer2);
+      KillTimer(hwnd(), ids::kMonitorTimer);
+      KillTimer(hwnd(), ids::kHotKeyTimer);
       return 0;
     default:
       return PictureWindow::OnMessage(message, wparam, lparam);
   }
 }
 
-void MainWindow::OnCommand(int id) {
-  switch (id) {
-    case ids::kCommand1: app_.Command1_Click(); break;
-    case ids::kCommand2: app_.Command2_Click(); break;
-    case ids::kCommand3: app_.Command3_Click(); break;
-    case ids::kCommand4: app_.Command4_Click(); break;
-    case ids::kCommand5: app_.Command5_Click(); break;
-    case ids::kCommand6: app_.Command6_Click(); break;
-    case ids::kCommand7: app_.Command7_Click(); break;
-    default: break;
-  }
-}
-
-void MainWindow::Form_MouseDown(int button) {
+void MainWindow::OnBackgroundPress(int button) {
   if (button == 1) {
     DragWithMouse(hwnd());
-    app_.DockAttachedWindows();
+    events_.MainWindowDragged();
   } else if (button == 2) {
-    app_.PopupMainMenu(hwnd());
+    events_.OpenMenu(PopupMenu::Main, hwnd());
   }
 }
 
-void MainWindow::Label_MouseDown(int id, int button) {
+void MainWindow::OnLabelPress(int id, int button) {
   if (button == 2) {
-    app_.PopupMainMenu(hwnd());
-  } else if (button == 1 && (id == ids::kLabel1 || id == ids::kLabel4)) {
+    events_.OpenMenu(PopupMenu::Main, hwnd());
+  } else if (button == 1 && (id == ids::kElapsedLabel || id == ids::kTotalLabel)) {
     // Only the main window moves; the attached windows catch up when next activated.
     DragWithMouse(hwnd());
   }
@@ -196,12 +212,14 @@ void MainWindow::Label_MouseDown(int id, int button) {
 
 LRESULT CALLBACK MainWindow::LabelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                        UINT_PTR id, DWORD_PTR self) noexcept {
-  if (const int button = MouseButtonOf(message)) {
-    reinterpret_cast<MainWindow*>(self)->Label_MouseDown(static_cast<int>(id), button);
-    return 0;
-  }
-  if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &MainWindow::LabelProc, id);
-  return CallNextSubclass(hwnd, message, wparam, lparam);
+  return GuardedEntry(LRESULT{0}, [&]() -> LRESULT {
+    if (const int button = MouseButtonOf(message)) {
+      reinterpret_cast<MainWindow*>(self)->OnLabelPress(static_cast<int>(id), button);
+      return 0;
+    }
+    if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &MainWindow::LabelProc, id);
+    return CallNextSubclass(hwnd, message, wparam, lparam);
+  });
 }
 
 }  // namespace sorane

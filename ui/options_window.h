@@ -1,28 +1,27 @@
 #pragma once
-// Form3: the options strip with the random and repeat check boxes. The boxes are what
-// playback reads; their change handlers keep the menu marks and the flags in step.
+// The options strip ("Form3") with the random and repeat check boxes. The boxes are what
+// playback reads; what follows from a change is told to the events as a command.
+#include "settings/settings_io.h"
 #include "ui/attached_window.h"
 
 namespace sorane {
 
-class OptionsWindow : public AttachedWindow {
+class OptionsWindow final : public AttachedWindow {
  public:
   using AttachedWindow::AttachedWindow;
+  ~OptionsWindow() override { Destroy(); }
   bool Create();
 
-  int Check1Value() const;  // random play: 1 ticked, 0 not
-  int Check2Value() const;  // single-track repeat
-  // Assigning a value that differs from the current one runs the box's change handler, as
-  // a click would.
-  void SetCheck1Value(int value);
-  void SetCheck2Value(int value);
+  bool RandomChecked() const { return Ticked(OptionBox::kRandom); }  // "　ランダム再生"
+  bool RepeatChecked() const { return Ticked(OptionBox::kRepeat); }  // "　一曲リピート"
+  bool Ticked(OptionBox box) const;
+  // The box alone, as the button class would set it; no command is run.
+  void SetTicked(OptionBox box, bool ticked);
 
  private:
   TwipsPoint DockedPosition() const override;
-  void CloseRequested() override;
+  Command CloseCommand() const override { return Command::ToggleOptionsWindow; }
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  void SetValue(int id, int value);
-  void Changed(int id);
   static LRESULT CALLBACK CheckProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self) noexcept;
 };

@@ -1,18 +1,19 @@
 #pragma once
-// Form2: the playlist window with the visible name list.
+// The playlist window ("Form2") with the visible name list.
 #include "ui/attached_window.h"
 
 namespace sorane {
 
-class PlaylistWindow : public AttachedWindow {
+class PlaylistWindow final : public AttachedWindow {
  public:
   using AttachedWindow::AttachedWindow;
+  ~PlaylistWindow() override { Destroy(); }
   bool Create();
-  HWND List1() const;
+  HWND NameList() const;
 
  private:
   TwipsPoint DockedPosition() const override;
-  void CloseRequested() override;
+  Command CloseCommand() const override { return Command::TogglePlaylistWindow; }
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   static LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self) noexcept;

@@ -2,7 +2,7 @@
 #include "core/win32/window_subclass.h"
 
 #include "assets/resource_ids.h"
-#include "ui/application.h"
+#include "core/system_entry.h"
 #include "ui/control_ids.h"
 #include "ui/playlist_window.h"
 
@@ -26,29 +26,27 @@ bool PlaylistWindow::Create() {
   heading_font_ = MakeFontFromFaces({L"恋文ペン字", L"UD デジタル 教科書体 N-R", L"HG正楷書体-PRO",
                                      L"HGS教科書体", L"ＭＳ 明朝", L"MS Mincho"},
                                     12.0f, true, SHIFTJIS_CHARSET);
-  HWND list = CreateChild(hwnd(), ids::kList1, L"LISTBOX", L"",
+  HWND list = CreateChild(hwnd(), ids::kNameList, L"LISTBOX", L"",
                           WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_EXTENDEDSEL | LBS_NOTIFY |
                               LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
                           {120, 360, 2055, 1980});
-  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(list_font_.get()), FALSE);
-  HWND heading = CreateChild(hwnd(), ids::kLabel1, L"STATIC", L"PlayList",
+  HWND heading = CreateChild(hwnd(), ids::kHeadingLabel, L"STATIC", L"PlayList",
                              SS_LEFT | SS_NOPREFIX | SS_NOTIFY, {600, 120, 1215, 255});
+  if (!list || !heading) return false;
+  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(list_font_.get()), FALSE);
   SendMessageW(heading, WM_SETFONT, reinterpret_cast<WPARAM>(heading_font_.get()), FALSE);
-  SubclassWindow(list, &PlaylistWindow::ChildProc, ids::kList1, reinterpret_cast<DWORD_PTR>(this));
-  SubclassWindow(heading, &PlaylistWindow::ChildProc, ids::kLabel1,
-                    reinterpret_cast<DWORD_PTR>(this));
-  surface_.Create(hwnd(), IDB_FORM2, kLines, {});
+  SubclassWindow(list, &PlaylistWindow::ChildProc, ids::kNameList,
+                 reinterpret_cast<DWORD_PTR>(this));
+  SubclassWindow(heading, &PlaylistWindow::ChildProc, ids::kHeadingLabel,
+                 reinterpret_cast<DWORD_PTR>(this));
+  if (!surface_.Create(hwnd(), IDB_FORM2, kLines, {})) return false;
   return true;
 }
 
-HWND PlaylistWindow::List1() const { return GetDlgItem(hwnd(), ids::kList1); }
+HWND PlaylistWindow::NameList() const { return GetDlgItem(hwnd(), ids::kNameList); }
 
 TwipsPoint PlaylistWindow::DockedPosition() const {
-  return DockedPlaylistPosition(app_.MainPosition());
-}
-
-void PlaylistWindow::CloseRequested() {
-  if (Visible()) app_.Command6_Click();
+  return DockedPlaylistPosition(main_.Position());
 }
 
 LRESULT PlaylistWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -59,9 +57,11 @@ LRESULT PlaylistWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return reinterpret_cast<LRESULT>(surface_.BackdropFor(dc, reinterpret_cast<HWND>(lparam)));
     }
     case WM_COMMAND:
-      if (app_.OnMenuCommand(wparam, lparam)) return 0;
-      if (LOWORD(wparam) == ids::kList1 && HIWORD(wparam) == LBN_DBLCLK) app_.List1_DblClick();
-      return 0;
+      if (lparam && LOWORD(wparam) == ids::kNameList && HIWORD(wparam) == LBN_DBLCLK) {
+        events_.Run(Command::PlayFocusedEntry);
+        return 0;
+      }
+      return AttachedWindow::OnMessage(message, wparam, lparam);
     default:
       return AttachedWindow::OnMessage(message, wparam, lparam);
   }
@@ -69,21 +69,20 @@ LRESULT PlaylistWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT CALLBACK PlaylistWindow::ChildProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                            UINT_PTR id, DWORD_PTR self) noexcept {
-  auto* window = reinterpret_cast<PlaylistWindow*>(self);
-  if (message == WM_RBUTTONDOWN) {
-    if (id == ids::kList1) {
-      window->app_.PopupListMenu(window->hwnd());
-    } else {
-      window->app_.PopupMainMenu(window->hwnd());
+  return GuardedEntry(LRESULT{0}, [&]() -> LRESULT {
+    auto* window = reinterpret_cast<PlaylistWindow*>(self);
+    if (message == WM_RBUTTONDOWN) {
+      window->events_.OpenMenu(id == ids::kNameList ? PopupMenu::List : PopupMenu::Main,
+                               window->hwnd());
+      return 0;
     }
-    return 0;
-  }
-  if (id == static_cast<UINT_PTR>(ids::kLabel1) &&
-      (message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN)) {
-    return 0;  // the heading takes no part in dragging
-  }
-  if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &PlaylistWindow::ChildProc, id);
-  return CallNextSubclass(hwnd, message, wparam, lparam);
+    if (id == static_cast<UINT_PTR>(ids::kHeadingLabel) &&
+        (message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN)) {
+      return 0;  // the heading takes no part in dragging
+    }
+    if (message == WM_NCDESTROY) UnsubclassWindow(hwnd, &PlaylistWindow::ChildProc, id);
+    return CallNextSubclass(hwnd, message, wparam, lparam);
+  });
 }
 
 }  // namespace sorane

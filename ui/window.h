@@ -13,6 +13,8 @@ class Window {
   Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
+  // A window must be destroyed while its object is whole, or its own WM_DESTROY handling
+  // never runs: every class that ends a hierarchy destroys it in its own destructor.
   virtual ~Window();
 
   HWND hwnd() const { return hwnd_; }
@@ -35,6 +37,7 @@ class Window {
  private:
   static LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT message, WPARAM wparam,
                                            LPARAM lparam) noexcept;
+  static LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   HWND hwnd_ = nullptr;
 };
 
@@ -44,7 +47,7 @@ class Window {
 class PictureWindow : public Window {
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  virtual void Form_MouseDown(int button) = 0;
+  virtual void OnBackgroundPress(int button) = 0;
   PictureSurface surface_;
 
  private:

@@ -1,8 +1,16 @@
 #include "ui/window.h"
 
+#include "core/system_entry.h"
+
 namespace sorane {
 
-Window::~Window() { Destroy(); }
+Window::~Window() {
+  // The most derived class has destroyed its window already (see the declaration); this is
+  // the last resort for a window whose class forgot to. Unbound first, so that the messages
+  // of the destruction go to the default procedure rather than into half an object.
+  if (hwnd_) SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  Destroy();
+}
 
 void Window::Destroy() {
   if (hwnd_) {
@@ -28,8 +36,10 @@ bool Window::CreateBorderless(const wchar_t* class_name, const wchar_t* title, i
     if (!RegisterClassExW(&wc)) return false;
   }
   // A tool window gets no taskbar button; WS_POPUP without caption has no border.
-  CreateWindowExW(WS_EX_TOOLWINDOW, class_name, title, WS_POPUP | WS_CLIPCHILDREN, 0, 0, width,
-                  height, nullptr, nullptr, instance, this);
+  // The handle is bound at WM_NCCREATE; a creation that fails later leaves none.
+  HWND created = CreateWindowExW(WS_EX_TOOLWINDOW, class_name, title, WS_POPUP | WS_CLIPCHILDREN,
+                                 0, 0, width, height, nullptr, nullptr, instance, this);
+  if (!created) hwnd_ = nullptr;
   return hwnd_ != nullptr;
 }
 
@@ -39,6 +49,11 @@ LRESULT Window::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT CALLBACK Window::StaticWindowProc(HWND hwnd, UINT message, WPARAM wparam,
                                           LPARAM lparam) noexcept {
+  // A message that fails answers 0 (WM_NCCREATE: the window is not created).
+  return GuardedEntry(LRESULT{0}, [&] { return Dispatch(hwnd, message, wparam, lparam); });
+}
+
+LRESULT Window::Dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == WM_NCCREATE) {
     self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
@@ -66,7 +81,7 @@ LRESULT PictureWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      Form_MouseDown(MouseButtonOf(message));
+      OnBackgroundPress(MouseButtonOf(message));
       return 0;
     case WM_ACTIVATE:
       // The focus is still on the control while its window is being deactivated.

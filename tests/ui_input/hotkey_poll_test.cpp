@@ -34,13 +34,13 @@ TEST(HotKeyPollTest, EachCombinationGivesItsCommand) {
     char letter;
     Command command;
   } cases[] = {
-      {'M', Command::PlayButton}, {'N', Command::NextButton}, {'B', Command::PrevButton},
-      {'V', Command::StopButton}, {'F', Command::View},       {'D', Command::Min},
+      {'M', Command::Play}, {'N', Command::NextTrack}, {'B', Command::PreviousTrack},
+      {'V', Command::Stop}, {'F', Command::ShowAll},  {'D', Command::HideAll},
   };
   for (const auto& c : cases) {
     FakeKeyboard keys;
     keys.state = {{kCtrl, kDown}, {kShift, kDown}, {c.letter, kDown}};
-    EXPECT_EQ(Timer2_Timer(keys.Fn()), c.command) << c.letter;
+    EXPECT_EQ(PollHotKeys(keys.Fn()), c.command) << c.letter;
   }
 }
 
@@ -59,7 +59,7 @@ TEST(HotKeyPollTest, NeedsCtrlShiftAndALetterOfTheTable) {
   for (const auto& c : cases) {
     FakeKeyboard keys;
     keys.state = c.state;
-    EXPECT_EQ(Timer2_Timer(keys.Fn()), std::nullopt) << c.name;
+    EXPECT_EQ(PollHotKeys(keys.Fn()), std::nullopt) << c.name;
   }
 }
 
@@ -80,15 +80,15 @@ TEST(HotKeyPollTest, DownMeansBelowMinus100ReadAsSigned16Bit) {
       FakeKeyboard keys;
       keys.state = {{kCtrl, kDown}, {kShift, kDown}, {'N', kDown}};
       keys.state[tested] = c.value;
-      const auto expected = c.down ? std::optional(Command::NextButton) : std::nullopt;
-      EXPECT_EQ(Timer2_Timer(keys.Fn()), expected) << c.value << " on key " << tested;
+      const auto expected = c.down ? std::optional(Command::NextTrack) : std::nullopt;
+      EXPECT_EQ(PollHotKeys(keys.Fn()), expected) << c.value << " on key " << tested;
     }
   }
 }
 
 TEST(HotKeyPollTest, AsksAllThreeKeysOfEachCombinationInTableOrder) {
   FakeKeyboard keys;
-  EXPECT_EQ(Timer2_Timer(keys.Fn()), std::nullopt);
+  EXPECT_EQ(PollHotKeys(keys.Fn()), std::nullopt);
   EXPECT_THAT(keys.asked, ElementsAreArray({kCtrl, kShift, int{'M'}, kCtrl, kShift, int{'N'},
                                             kCtrl, kShift, int{'B'}, kCtrl, kShift, int{'V'},
                                             kCtrl, kShift, int{'F'}, kCtrl, kShift, int{'D'}}));
@@ -97,17 +97,17 @@ TEST(HotKeyPollTest, AsksAllThreeKeysOfEachCombinationInTableOrder) {
 TEST(HotKeyPollTest, TheFirstMatchEndsTheTick) {
   FakeKeyboard keys;
   keys.state = {{kCtrl, kDown}, {kShift, kDown}, {'B', kDown}, {'N', kDown}, {'D', kDown}};
-  EXPECT_EQ(Timer2_Timer(keys.Fn()), Command::NextButton);
+  EXPECT_EQ(PollHotKeys(keys.Fn()), Command::NextTrack);
   EXPECT_THAT(keys.asked, ElementsAre(kCtrl, kShift, 'M', kCtrl, kShift, 'N'));
 }
 
 TEST(HotKeyPollTest, KeepsNoMemoryBetweenTicks) {
   FakeKeyboard keys;
   keys.state = {{kCtrl, kDown}, {kShift, kDown}, {'F', kDown}};
-  EXPECT_EQ(Timer2_Timer(keys.Fn()), Command::View);
-  EXPECT_EQ(Timer2_Timer(keys.Fn()), Command::View);
+  EXPECT_EQ(PollHotKeys(keys.Fn()), Command::ShowAll);
+  EXPECT_EQ(PollHotKeys(keys.Fn()), Command::ShowAll);
   keys.state.erase('F');
-  EXPECT_EQ(Timer2_Timer(keys.Fn()), std::nullopt);
+  EXPECT_EQ(PollHotKeys(keys.Fn()), std::nullopt);
 }
 
 }  // namespace

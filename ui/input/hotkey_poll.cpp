@@ -3,20 +3,18 @@
 #include <array>
 #include <utility>
 
-#include "core/platform_constants.h"
-
 namespace sorane {
 namespace {
 
-// The poll runs the main window's buttons for the transport keys, the menu commands for
-// showing and hiding the windows.
+// The transport keys run what the main window's buttons run; the other two show and hide
+// the windows.
 constexpr std::array<std::pair<int, Command>, 6> kPolledKeys{{
-    {'M', Command::PlayButton},
-    {'N', Command::NextButton},
-    {'B', Command::PrevButton},
-    {'V', Command::StopButton},
-    {'F', Command::View},
-    {'D', Command::Min},
+    {'M', Command::Play},
+    {'N', Command::NextTrack},
+    {'B', Command::PreviousTrack},
+    {'V', Command::Stop},
+    {'F', Command::ShowAll},
+    {'D', Command::HideAll},
 }};
 
 // A key that is down reads as -128 or -127 (the low bit is its toggle state), one that is
@@ -25,11 +23,11 @@ bool IsDown(std::int16_t state) { return state < -100; }
 
 }  // namespace
 
-std::optional<Command> Timer2_Timer(const KeyStateFn& GetKeyState) {
+std::optional<Command> PollHotKeys(const KeyStateFn& key_state) {
   for (const auto& [letter, command] : kPolledKeys) {
-    const bool ctrl = IsDown(GetKeyState(kVkControl));
-    const bool shift = IsDown(GetKeyState(kVkShift));
-    const bool key = IsDown(GetKeyState(letter));
+    const bool ctrl = IsDown(key_state(kVkControl));
+    const bool shift = IsDown(key_state(kVkShift));
+    const bool key = IsDown(key_state(letter));
     if (ctrl && shift && key) return command;
   }
   return std::nullopt;

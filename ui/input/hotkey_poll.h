@@ -1,11 +1,12 @@
 #pragma once
-// The hot-key poll of the main window's 100 ms timer (Timer2): six Ctrl+Shift combinations
+// The hot-key poll of the main window's 100 ms timer: six Ctrl+Shift combinations
 // read from the key state, so that they also work while every window is hidden. It has no
 // memory: a combination held down runs its command on every tick.
 #include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "core/platform_constants.h"
 #include "ui/commands.h"
 
 namespace sorane {
@@ -16,6 +17,6 @@ using KeyStateFn = std::function<std::int16_t(int virtual_key)>;
 // One tick: for each combination in turn the state of Ctrl, Shift and the letter is asked,
 // all three, in this order; the first combination with all three down gives the command
 // and ends the tick.
-std::optional<Command> Timer2_Timer(const KeyStateFn& GetKeyState);
+std::optional<Command> PollHotKeys(const KeyStateFn& key_state);
 
 }  // namespace sorane

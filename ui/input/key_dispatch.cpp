@@ -3,46 +3,42 @@
 #include <array>
 #include <utility>
 
-#include "core/platform_constants.h"
-
 namespace sorane {
 namespace {
-
-constexpr std::int16_t kDelete = kVkDelete;
 
 // In the order the codes are compared: the first match runs.
 constexpr std::array<std::pair<std::int16_t, Command>, 14> kCtrlKeys{{
     {'M', Command::Play},
     {'V', Command::Stop},
-    {'N', Command::Next},
-    {'B', Command::Prev},
-    {'E', Command::Eject},
-    {'R', Command::Random},
-    {'T', Command::Repeat},
-    {'Y', Command::Tema},
+    {'N', Command::NextTrack},
+    {'B', Command::PreviousTrack},
+    {'E', Command::AddTracks},
+    {'R', Command::ToggleRandom},
+    {'T', Command::ToggleRepeat},
+    {'Y', Command::ToggleAlwaysOnTop},
     {'Q', Command::Exit},
-    {'I', Command::AddList},
-    {'O', Command::Open},
-    {'S', Command::Save},
-    {'F', Command::View},
-    {'D', Command::Min},
+    {'I', Command::AddTracks},
+    {'O', Command::OpenListFile},
+    {'S', Command::SaveListFileAs},
+    {'F', Command::ShowAll},
+    {'D', Command::HideAll},
 }};
 
 }  // namespace
 
-std::optional<Command> DispatchKey(std::int16_t KeyCode, std::int16_t Shift) {
-  const int modifiers = Shift;
+std::optional<Command> DispatchKey(std::int16_t key_code, std::int16_t shift) {
+  const int modifiers = shift;
   if (modifiers & kCtrlDown) {
     for (const auto& [code, command] : kCtrlKeys) {
-      if (code == KeyCode) return command;
+      if (code == key_code) return command;
     }
     return std::nullopt;
   }
   if (modifiers & kShiftDown) {
-    if (KeyCode == kDelete) return Command::AllDelate;
+    if (key_code == kVkDelete) return Command::ClearPlaylist;
     return std::nullopt;
   }
-  if (!(modifiers & kAltDown) && KeyCode == kDelete) return Command::Delate;
+  if (!(modifiers & kAltDown) && key_code == kVkDelete) return Command::RemoveSelected;
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/platform_constants.h"
 #include "ui/commands.h"
 
 namespace sorane {
@@ -14,10 +15,10 @@ inline constexpr std::int16_t kShiftDown = 1;
 inline constexpr std::int16_t kCtrlDown = 2;
 inline constexpr std::int16_t kAltDown = 4;
 
-// KeyCode is the virtual-key code, Shift the modifier bits (only the low byte counts).
+// `key_code` is the virtual-key code, `shift` the modifier bits (only the low byte counts).
 // Ctrl decides first (Ctrl+Shift+letter and Ctrl+Alt+letter act as Ctrl+letter, Ctrl+Delete
 // does nothing), then Shift (Shift+Alt+Delete clears the playlist), then plain Delete when
 // Alt is up.
-std::optional<Command> DispatchKey(std::int16_t KeyCode, std::int16_t Shift);
+std::optional<Command> DispatchKey(std::int16_t key_code, std::int16_t shift);
 
 }  // namespace sorane

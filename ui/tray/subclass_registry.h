@@ -1,5 +1,5 @@
 #pragma once
-// The registry behind mdlSubClass: objects that want the messages of a window, and the
+// The registry behind subclass_hook: objects that want the messages of a window, and the
 // windows whose procedure has been replaced to deliver them. Both collections are keyed by
 // the decimal text of the address or handle and keep insertion order, which is the order
 // objects get to see a message.

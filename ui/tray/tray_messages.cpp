@@ -3,37 +3,25 @@
 namespace sorane {
 namespace {
 
-enum MouseMessage : std::intptr_t {
-  kMouseMove = kWmMouseMove,
-  kLButtonDown = kWmLButtonDown,
-  kLButtonUp = kWmLButtonUp,
-  kLButtonDblClk = kWmLButtonDblClk,
-  kRButtonDown = kWmRButtonDown,
-  kRButtonUp = kWmRButtonUp,
-  kRButtonDblClk = kWmRButtonDblClk,
-  kMButtonDown = kWmMButtonDown,
-  kMButtonUp = kWmMButtonUp,
-  kMButtonDblClk = kWmMButtonDblClk,
-};
-
 constexpr std::int16_t kLeft = 1;
 constexpr std::int16_t kRight = 2;
 constexpr std::int16_t kMiddle = 4;
 
 }  // namespace
 
-std::intptr_t TrayMouseMessage(std::intptr_t lParam, bool& DblClickSeen, TrayEvents& events) {
-  switch (lParam) {
+std::intptr_t TrayMouseMessage(std::intptr_t mouse_message, bool& double_click_seen,
+                               TrayEvents& events) {
+  switch (mouse_message) {
     case kMouseMove: events.MouseMove(); break;
     case kLButtonDown: events.MouseDown(kLeft); break;
     case kLButtonUp:
       events.MouseUp(kLeft);
-      if (!DblClickSeen) events.Click();
-      DblClickSeen = false;
+      if (!double_click_seen) events.Click();
+      double_click_seen = false;
       break;
     case kLButtonDblClk:
       events.DblClick();
-      DblClickSeen = true;
+      double_click_seen = true;
       break;
     case kRButtonDown: events.MouseDown(kRight); break;
     case kRButtonUp: events.MouseUp(kRight); break;

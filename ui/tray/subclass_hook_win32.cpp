@@ -1,8 +1,10 @@
-#include "ui/tray/mdl_subclass.h"
+#include "ui/tray/subclass_hook.h"
 
 #include <type_traits>
 
-namespace sorane::mdlSubClass {
+#include "core/system_entry.h"
+
+namespace sorane::subclass_hook {
 namespace {
 
 static_assert(std::is_same_v<HWND, WindowHandle>, "window-free code must hold real handles");
@@ -29,28 +31,18 @@ SubClassRegistry& TheRegistry() {
 // Registering only grows a small vector; should that fail, the object simply stays
 // unhooked, as the registry's errors are passed over.
 void AddSubClass(SubClassTarget& object) {
-  try {
-    TheRegistry().AddSubClass(object);
-  } catch (...) {
-  }
+  GuardedEntry([&] { TheRegistry().AddSubClass(object); });
 }
 
 void DeleteSubClass(SubClassTarget& object) {
-  try {
-    TheRegistry().DeleteSubClass(object);
-  } catch (...) {
-  }
+  GuardedEntry([&] { TheRegistry().DeleteSubClass(object); });
 }
 
-LRESULT CALLBACK SubClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  // Nothing may unwind through USER32.
-  try {
-    return TheRegistry().SubClassProc(hWnd, uMsg, wParam, lParam);
-  } catch (...) {
-    return 0;
-  }
+LRESULT CALLBACK SubClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
+  return GuardedEntry(LRESULT{0},
+                      [&] { return TheRegistry().SubClassProc(hWnd, uMsg, wParam, lParam); });
 }
 
 const SubClassRegistry& Registry() { return TheRegistry(); }
 
-}  // namespace sorane::mdlSubClass
+}  // namespace sorane::subclass_hook

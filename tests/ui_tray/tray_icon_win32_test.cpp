@@ -1,4 +1,4 @@
-#include "ui/tray/ctray.h"
+#include "ui/tray/tray_icon.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 #include "core/win32/ansi.h"
 #include "tests/ui_tray/recording_events.h"
-#include "ui/tray/mdl_subclass.h"
+#include "ui/tray/subclass_hook.h"
 
 namespace sorane {
 namespace {
@@ -96,7 +96,7 @@ BOOL WINAPI RecordShell(DWORD message, PNOTIFYICONDATAA data) {
   return TRUE;
 }
 
-LONG Hooked() { return reinterpret_cast<LONG>(&mdlSubClass::SubClassProc); }
+LONG Hooked() { return reinterpret_cast<LONG>(&subclass_hook::SubClassProc); }
 
 HICON AppIcon() { return LoadIcon(nullptr, IDI_APPLICATION); }
 
@@ -108,7 +108,7 @@ struct Fixture {
   Fixture() { g_shell.clear(); }
   TestWindow window;
   RecordingEvents events;
-  std::unique_ptr<CTray> tray = std::make_unique<CTray>(events, &RecordShell);
+  std::unique_ptr<TrayIcon> tray = std::make_unique<TrayIcon>(events, &RecordShell);
 
   void Show() {
     tray->Icon(AppIcon());
@@ -122,7 +122,7 @@ struct Fixture {
   }
 };
 
-TEST(CTrayTest, AddIconNeedsAPicture) {
+TEST(TrayIconTest, AddIconNeedsAPicture) {
   Fixture f;
   f.tray->ToolTipText(u"Sorane");
   EXPECT_FALSE(f.tray->AddIcon(f.window.get()));
@@ -132,7 +132,7 @@ TEST(CTrayTest, AddIconNeedsAPicture) {
   EXPECT_EQ(f.window.Procedure(), f.window.OwnProcedure());
 }
 
-TEST(CTrayTest, AddIconGivesTheShellTheVersion1Record) {
+TEST(TrayIconTest, AddIconGivesTheShellTheVersion1Record) {
   Fixture f;
   f.tray->Icon(AppIcon());
   f.tray->ToolTipText(u"Sorane");
@@ -153,7 +153,7 @@ TEST(CTrayTest, AddIconGivesTheShellTheVersion1Record) {
   EXPECT_EQ(f.window.Procedure(), Hooked());
 }
 
-TEST(CTrayTest, MouseNotificationsBecomeEventsAndStopThere) {
+TEST(TrayIconTest, MouseNotificationsBecomeEventsAndStopThere) {
   Fixture f;
   f.Show();
   for (const LPARAM message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
@@ -168,7 +168,7 @@ TEST(CTrayTest, MouseNotificationsBecomeEventsAndStopThere) {
   EXPECT_TRUE(g_seen.empty());
 }
 
-TEST(CTrayTest, EverythingElseReachesTheWindowsOwnProcedure) {
+TEST(TrayIconTest, EverythingElseReachesTheWindowsOwnProcedure) {
   Fixture f;
   f.Show();
   EXPECT_EQ(SendMessageA(f.window.get(), kPrivate, 7, 9), 42);
@@ -180,7 +180,7 @@ TEST(CTrayTest, EverythingElseReachesTheWindowsOwnProcedure) {
   EXPECT_TRUE(f.events.log.empty());
 }
 
-TEST(CTrayTest, TaskbarCreatedAddsTheIconAgainAndGoesNoFurther) {
+TEST(TrayIconTest, TaskbarCreatedAddsTheIconAgainAndGoesNoFurther) {
   Fixture f;
   f.Show();
   EXPECT_EQ(SendMessageA(f.window.get(), TaskbarCreated(), 0, 0), 0);
@@ -191,7 +191,29 @@ TEST(CTrayTest, TaskbarCreatedAddsTheIconAgainAndGoesNoFurther) {
   EXPECT_TRUE(g_seen.empty());
 }
 
-TEST(CTrayTest, ChangesWhileShownReachTheShellAtOnce) {
+// A shell whose notification area is not there yet: it refuses every icon.
+BOOL WINAPI RefusingShell(DWORD message, PNOTIFYICONDATAA data) {
+  RecordShell(message, data);
+  return FALSE;
+}
+
+TEST(TrayIconTest, AnIconTheShellRefusedIsAddedWhenTheShellAnnouncesItself) {
+  g_shell.clear();
+  TestWindow window;
+  RecordingEvents events;
+  TrayIcon tray(events, &RefusingShell);
+  tray.Icon(AppIcon());
+  EXPECT_FALSE(tray.AddIcon(window.get()));
+  // Still counted as shown, and hooked, so that TaskbarCreated reaches it and adds it.
+  EXPECT_TRUE(tray.Visible());
+  EXPECT_EQ(window.Procedure(), Hooked());
+  g_shell.clear();
+  EXPECT_EQ(SendMessageA(window.get(), TaskbarCreated(), 0, 0), 0);
+  ASSERT_EQ(g_shell.size(), 1u);
+  EXPECT_EQ(g_shell[0].message, static_cast<DWORD>(NIM_ADD));
+}
+
+TEST(TrayIconTest, ChangesWhileShownReachTheShellAtOnce) {
   Fixture f;
   f.Show();
   const HICON other = LoadIcon(nullptr, IDI_WARNING);
@@ -207,14 +229,14 @@ TEST(CTrayTest, ChangesWhileShownReachTheShellAtOnce) {
   EXPECT_EQ(f.tray->Icon(), other);
 }
 
-TEST(CTrayTest, ALongTipKeepsRoomForItsNul) {
+TEST(TrayIconTest, ALongTipKeepsRoomForItsNul) {
   Fixture f;
   f.tray->ToolTipText(std::u16string(70, u'x'));
   EXPECT_EQ(f.tray->ToolTipText(), std::u16string(63, u'x'));
   EXPECT_EQ(TipBytes(f.tray->NotifyData()), std::string(63, 'x') + '\0');
 }
 
-TEST(CTrayTest, ADoubleByteCharacterIsNotSplitAtTheEndOfTheTip) {
+TEST(TrayIconTest, ADoubleByteCharacterIsNotSplitAtTheEndOfTheTip) {
   if (GetACP() != 932) GTEST_SKIP() << "needs the Japanese code page";
   Fixture f;
   f.tray->ToolTipText(std::u16string(31, u'あ') + u"x");  // 63 bytes: all of it fits
@@ -223,7 +245,7 @@ TEST(CTrayTest, ADoubleByteCharacterIsNotSplitAtTheEndOfTheTip) {
   EXPECT_EQ(TipBytes(f.tray->NotifyData()), ToAnsi(std::u16string(31, u'あ')) + '\0' + ' ');
 }
 
-TEST(CTrayTest, HidingRemovesIconAndHookShowingBringsThemBack) {
+TEST(TrayIconTest, HidingRemovesIconAndHookShowingBringsThemBack) {
   Fixture f;
   f.Show();
   f.tray->Visible(false);
@@ -238,12 +260,12 @@ TEST(CTrayTest, HidingRemovesIconAndHookShowingBringsThemBack) {
   EXPECT_EQ(f.window.Procedure(), Hooked());
 }
 
-TEST(CTrayTest, ReleaseRemovesTheIconAndRestoresTheProcedure) {
+TEST(TrayIconTest, ReleaseRemovesTheIconAndRestoresTheProcedure) {
   for (const bool unicode : {false, true}) {
     g_shell.clear();
     TestWindow window(unicode);
     RecordingEvents events;
-    auto tray = std::make_unique<CTray>(events, &RecordShell);
+    auto tray = std::make_unique<TrayIcon>(events, &RecordShell);
     tray->Icon(AppIcon());
     ASSERT_TRUE(tray->AddIcon(window.get()));
     EXPECT_EQ(GetWindowLongA(window.get(), GWL_WNDPROC), Hooked()) << unicode;
@@ -263,11 +285,11 @@ TEST(CTrayTest, ReleaseRemovesTheIconAndRestoresTheProcedure) {
   }
 }
 
-TEST(CTrayTest, TwoIconsOnOneWindowShareTheHookUntilTheLastGoes) {
+TEST(TrayIconTest, TwoIconsOnOneWindowShareTheHookUntilTheLastGoes) {
   Fixture f;
   f.Show();
   RecordingEvents second_events;
-  auto second = std::make_unique<CTray>(second_events, &RecordShell);
+  auto second = std::make_unique<TrayIcon>(second_events, &RecordShell);
   second->Icon(AppIcon());
   ASSERT_TRUE(second->AddIcon(f.window.get()));
   EXPECT_NE(second->NotifyData().uID, f.tray->NotifyData().uID);
@@ -289,7 +311,7 @@ VOID CALLBACK CloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
   EndMenu();
 }
 
-TEST(CTrayTest, PopupMenuPostsANullMessageToTheIconsWindowAfterTheMenu) {
+TEST(TrayIconTest, PopupMenuPostsANullMessageToTheIconsWindowAfterTheMenu) {
   Fixture f;
   f.Show();
   HMENU menu = CreatePopupMenu();
@@ -305,11 +327,11 @@ TEST(CTrayTest, PopupMenuPostsANullMessageToTheIconsWindowAfterTheMenu) {
   DestroyMenu(menu);
 }
 
-TEST(CTrayTest, WorksWithTheRealShell) {
+TEST(TrayIconTest, WorksWithTheRealShell) {
   TestWindow window;
   RecordingEvents events;
   {
-    CTray tray(events);
+    TrayIcon tray(events);
     tray.Icon(AppIcon());
     tray.ToolTipText(u"Sorane");
     EXPECT_TRUE(tray.AddIcon(window.get()));
