@@ -54,12 +54,12 @@ e2e_teardown() {
 
 probe() { wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
 
-# settle [NAME]   returns once the player has handled the input sent so far: the X server has
+# settle   returns once the player has handled the input sent so far: the X server has
 #   taken xdotool's events (x_input ends with a round trip to it) and the thread of the
 #   player's windows has taken every input message before a repaint asked for now (see the
 #   probe). Quietly gives up when the player is not running; the checks that follow wait
 #   for their state in any case.
-settle() { probe settle "${1:-form1}" >/dev/null; }
+settle() { probe settle form1 >/dev/null; }
 # x_input XDOTOOL-COMMAND...   real input through the X server, then settle
 x_input() { xdotool "$@" getmouselocation >/dev/null 2>&1; settle; }
 # check_soon DESCRIPTION EXPECTED COMMAND...   like check_eq, for a state that follows input
@@ -112,7 +112,7 @@ control_center() {
     awk '{print int(($1 + $3) / 2), int(($2 + $4) / 2)}'
 }
 # click_control NAME ID [BUTTON]   a real mouse click in the middle of a control
-click_control() { local p; p=$(control_center "$1" "$2"); click_at ${p% *} ${p#* } "${3:-1}"; }
+click_control() { local p; p=$(control_center "$1" "$2"); click_at "${p% *}" "${p#* }" "${3:-1}"; }
 # pixel FILE.png X Y  ->  "r,g,b"
 pixel() { convert "$1" -format '%[fx:int(255*u.r)],%[fx:int(255*u.g)],%[fx:int(255*u.b)]' -crop "1x1+$2+$3" info:- 2>/dev/null; }
 # popup_menu_open   true while a popup menu is on screen
@@ -189,11 +189,11 @@ capture_quiet() {
 #   and without a recorder in blocks of up to 2 s: sound a player wrote before a Stop can
 #   still come out when the next recorder connects.
 drain_sound() {
-  local raw="$E2E_WORK/drain.raw"
-  wine_env_capture_start "$raw" || return 1
-  wine_env_wait 10 capture_quiet "$raw"
+  local capture="$E2E_WORK/drain.raw"
+  wine_env_capture_start "$capture" || return 1
+  wine_env_wait 10 capture_quiet "$capture"
   wine_env_capture_stop 0
-  rm -f "$raw"
+  rm -f "$capture"
 }
 # nearest_of HZ HZ0 HZ1...   the index of the listed pitch nearest to HZ
 nearest_of() {
@@ -307,6 +307,7 @@ click_menu_item() {
   local row l t r b
   row=$(menu_rows | sed -n "$(($1 + 1))p"); read -r l t r b <<<"$(menu_rect)"
   [ -n "$row" ] || return 1
+  # shellcheck disable=SC2086 # the row's "top bottom mark", split into the arguments
   set -- $row
   click_at $((l + 40)) $((($1 + $2) / 2))
 }
@@ -387,8 +388,9 @@ drop_on_playlist() {
   [ -n "$ty" ] || return 1
   ( exec wine "$SORANE_BIN_DIR/sorane_dragsource.exe" $sx $sy "${args[@]}" ) >"$log" 2>&1 &
   _wine_env_savepid $! dragsource
-  wine_env_wait 20 grep -q ready "$log" && wine_env_wait 10 _drag_source_shown ||
-    { wine_env_kill dragsource; return 1; }
+  if ! { wine_env_wait 20 grep -q ready "$log" && wine_env_wait 10 _drag_source_shown; }; then
+    wine_env_kill dragsource; return 1
+  fi
   x_input mousemove $((sx + 30)) $((sy + 30))
   xdotool mousedown 1
   wine_env_wait 10 grep -q dragging "$log" || { xdotool mouseup 1; wine_env_kill dragsource; return 1; }
