@@ -83,7 +83,7 @@ open_menu_on "$main_bg"
 choose_in_menu e
 check "取り出し(&E) opens the Open dialog" wine_env_wait 10 dialog_shown 開く
 dialog_enter "$(wine_env_winpath "$media/a5.mp3")"
-check_eq "the chosen track is added" "a1 a2 a3 a4 a5" "$(names)"
+check_soon "the chosen track is added" "a1 a2 a3 a4 a5" names
 
 e2e_log "list menu"
 out="$E2E_WORK/saved.lst"

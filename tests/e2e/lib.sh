@@ -350,6 +350,7 @@ dialog_enter() {
   w=$(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null | while read -r w; do
     case $(xdotool getwindowname "$w") in 開く|名前を付けて保存) echo "$w" ;; esac; done | head -1)
   [ -n "$w" ] && xdotool windowfocus --sync "$w" 2>/dev/null
+  settle   # a dialog just shown may still be setting its focus, where the keys go
   x_input type --delay 6 "$1"; x_input key Return
   wine_env_wait 10 dialog_gone
 }
@@ -432,6 +433,7 @@ dialog_x11() {
 dialog_type() {
   local w; w=$(dialog_x11) || return 1
   xdotool windowfocus --sync "$w" 2>/dev/null
+  settle   # a dialog just shown may still be setting its focus, where the keys go
   x_input type --delay 15 "$1"; x_input key Return
 }
 # dialog_cancel   Escape in the dialog on screen; true once it is gone
