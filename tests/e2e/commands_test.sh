@@ -22,6 +22,8 @@ elapsed_runs() { [ "$(elapsed_text)" != "00:00" ]; }
 # heading, the options strip's background and its random box, the playlist itself.
 main_bg="250 10"; list_bg="450 170"; heading="370 12"; options_bg="150 170"; random_box="60 140"
 playlist="360 120"
+# shellcheck disable=SC2034 # read by name below, as ${!place}
+elapsed="60 30" total="150 30" repeat_box="200 140"
 # open_menu_on PLACE   open_menu_at one of these places
 open_menu_on() { open_menu_at "${1% *}" "${1#* }"; }
 
@@ -47,7 +49,7 @@ sleep 1.2
 check_eq "and nothing plays on" "00:00" "$(elapsed_text)"
 
 for place in elapsed total repeat_box; do
-  open_menu_at ${!place}
+  open_menu_on "${!place}"
   check "a right press on the ${place/_/ } opens the main menu" test "$(menu_rows | wc -l)" = 11
   choose_in_menu Escape
 done

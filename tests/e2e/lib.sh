@@ -60,8 +60,14 @@ probe() { wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
 #   probe). Quietly gives up when the player is not running; the checks that follow wait
 #   for their state in any case.
 settle() { probe settle form1 >/dev/null; }
-# x_input XDOTOOL-COMMAND...   real input through the X server, then settle
-x_input() { xdotool "$@" getmouselocation >/dev/null 2>&1; settle; }
+# x_input XDOTOOL-COMMAND...   real input through the X server, then settle. The round
+#   trip is chained to the command where xdotool allows it; "type" takes every word after it
+#   as text, so there it is a command of its own.
+x_input() {
+  if [ "$1" = type ]; then xdotool "$@" && xdotool getmouselocation
+  else xdotool "$@" getmouselocation; fi >/dev/null 2>&1
+  settle
+}
 # check_soon DESCRIPTION EXPECTED COMMAND...   like check_eq, for a state that follows input
 #   the player may still be working on: the command's output is read again until it is
 #   EXPECTED, for up to 5 s
