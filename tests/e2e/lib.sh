@@ -31,7 +31,7 @@ e2e_setup() {
   # is put ahead of unrelated batch work on the machine, as a desktop puts its sound server
   # and foreground session ahead; otherwise a busy machine starves the stream and the
   # sound checks hear gaps the player did not make. Needs root; without it nothing changes.
-  renice -n -10 -p "$BASHPID" >/dev/null 2>&1 || true
+  renice -n -20 -p "$BASHPID" >/dev/null 2>&1 || true
   E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/sorane-e2e.$E2E_NAME.XXXXXX")
   export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-${TMPDIR:-/tmp}/sorane-prefix-cache}
   trap e2e_teardown EXIT
@@ -119,7 +119,22 @@ drag() {
   done
   settle; x_input mouseup 1
 }
-click_at() { x_input mousemove "$1" "$2"; x_input click "${3:-1}"; }
+# click_at X Y [BUTTON]   a single click there. A click within the double-click time (500 ms)
+#   of the one before, at the same place, is a double-click to the system; two clicks the
+#   tests mean as two are kept that far apart.
+click_at() {
+  apart_from_last_click "$1 $2 ${3:-1}"
+  x_input mousemove "$1" "$2"; x_input click "${3:-1}"
+  clicked "$1 $2 ${3:-1}"
+}
+# apart_from_last_click PLACE   waits out the double-click time when the last click was there
+apart_from_last_click() {
+  local now; now=$(date +%s%3N)
+  if [ "${_E2E_LAST_CLICK:-}" = "$1" ] && [ $((now - _E2E_LAST_CLICK_AT)) -lt 600 ]; then
+    sleep "0.$(printf '%03d' $((600 - (now - _E2E_LAST_CLICK_AT))))"
+  fi
+}
+clicked() { _E2E_LAST_CLICK=$1 _E2E_LAST_CLICK_AT=$(date +%s%3N); }
 # control_center NAME ID  ->  "x y", the screen point at the middle of a control
 control_center() {
   probe children "$1" | sed -n "s/^child id=$2 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p" |
@@ -235,7 +250,9 @@ dblclick_list_item() {
   click_list_item "$1" "$2" "$3" || return 1
   probe list "$1" "$2" >"$E2E_WORK/list.txt"  # whole, so no pipe is cut short
   grep -q "^item $3 selected=1 " "$E2E_WORK/list.txt" || return 1
+  apart_from_last_click "item $1 $2 $3"   # a double-click of its own, not with that click
   x_input click --repeat 2 --delay 80 1
+  clicked "item $1 $2 $3 double"
 }
 
 # ---- menus, keys, the tray icon and the files beside the player ----
@@ -431,7 +448,9 @@ click_list_item() {
   [ -n "$b" ] || return 1
   x_input mousemove $((l + 12)) $(((t + b) / 2))
   if [ -n "${4:-}" ]; then x_input keydown "$4"; fi
+  apart_from_last_click "item $1 $2 $3"
   x_input click 1
+  clicked "item $1 $2 $3"
   if [ -n "${4:-}" ]; then x_input keyup "$4"; fi
 }
 # dialog_x11   the X window of the file dialog on screen (開く or 名前を付けて保存)
