@@ -28,6 +28,7 @@ if [ ! -f "$file" ]; then
   rm -f "$media/src.wav"
 fi
 
+# shellcheck source=wine-env.sh
 . "$root/scripts/wine-env.sh"
 export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-$root/build/wine-prefix-cache}
 envdir=$(mktemp -d /tmp/vbmp3-bench.XXXXXX)

@@ -24,6 +24,7 @@ if [ ! -f "$build/bin/Sorane.exe" ] || [ ! -f "$build/bin/VBMP3.dll" ] || [ ! -f
 fi
 
 export SORANE_SOURCE_DIR=$root SORANE_BIN_DIR=$build/bin
+# shellcheck source=../tests/e2e/lib.sh
 . "$root/tests/e2e/lib.sh"
 set -e
 export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-$root/build/wine-prefix-cache}
@@ -48,7 +49,7 @@ for ((k = 0; k < tracks; k++)); do
 done
 write_list "$APP_DIR/Sorane.lst" "${files[@]}"
 
-app_start >/dev/null || { echo "bench: the player did not start" >&2; exit 1; }
+app_start sorane >/dev/null || { echo "bench: the player did not start" >&2; exit 1; }
 capture="$E2E_WORK/gap.raw"
 wine_env_capture_start "$capture"
 probe click form1 101 >/dev/null

@@ -36,6 +36,7 @@ if [ ! -f "$base_dir/build/bin/Sorane.exe" ] || [ ! -f "$base_dir/build/bin/VBMP
 fi
 
 export SORANE_SOURCE_DIR=$root SORANE_BIN_DIR=$build/bin
+# shellcheck source=../tests/e2e/lib.sh
 . "$root/tests/e2e/lib.sh"
 set -e
 export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-$root/build/wine-prefix-cache}

@@ -18,6 +18,7 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target playlist_bench >/dev/null
 
+# shellcheck source=wine-env.sh
 . "$here/wine-env.sh"
 work=$(mktemp -d /tmp/sorane-plbench.XXXXXX)
 own_env=0

@@ -36,6 +36,7 @@ if [ ! -f "$base_dir/build/bin/Sorane.exe" ] || [ ! -f "$base_dir/build/bin/VBMP
   cmake --build "$base_dir/build" --target Sorane VBMP3 >/dev/null
 fi
 
+# shellcheck source=wine-env.sh
 . "$root/scripts/wine-env.sh"
 work=$(mktemp -d /tmp/sorane-startbench.XXXXXX)
 own_env=0

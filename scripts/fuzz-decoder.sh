@@ -20,7 +20,7 @@ work=$(mktemp -d /tmp/vbmp3-fuzz.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/corpus" "$crashes"
 cp "$root"/tests/decoder/corpus/* "$work/corpus/"
-echo "fuzz-decoder: $seconds s from $(ls "$work/corpus" | wc -l) seeds"
+echo "fuzz-decoder: $seconds s from $(find "$work/corpus" -mindepth 1 -maxdepth 1 -not -name ".*" | wc -l) seeds"
 status=0
 "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
   -artifact_prefix="$crashes/" -print_final_stats=1 "$work/corpus" >"$work/log" 2>&1 || status=$?

@@ -6,6 +6,7 @@
 # the player has ended, and stops whatever it started.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=wine-env.sh
 . "$root/scripts/wine-env.sh"
 app="$root/build/win32/bin"
 export WINE_ENV_PREFIX_CACHE="$root/build/wine-prefix-cache"

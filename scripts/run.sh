@@ -32,6 +32,7 @@ in_player_env() {
     if [ -n "${DISPLAY:-}" ]; then
       export WINEPREFIX="$root/build/run-prefix" WINEARCH=win32 WINEDEBUG=-all
     elif [ -f "$env_ready" ]; then
+      # shellcheck source=/dev/null # written by the session's wine_env_start
       . "$env_file"
     else
       exit 1
@@ -61,6 +62,7 @@ if [ -n "${DISPLAY:-}" ]; then
 else
   while session_running && [ ! -f "$env_ready" ]; do sleep 0.1; done
   if [ -f "$env_ready" ]; then
+    # shellcheck source=/dev/null # written by the session's wine_env_start
     display=$(. "$env_file" && echo "$DISPLAY")
     echo "Sorane runs on the virtual display $display (Xvfb)."
     echo "To look at it from another shell:"

@@ -3,11 +3,13 @@
 # 32-bit Windows and test it under Wine. Idempotent: a second run installs nothing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=wine-env.sh
 . "$here/wine-env.sh"
 
 # Build tools beside the Wine stack that wine-env.sh knows about.
 BUILD_PKGS=(cmake ninja-build g++ make googletest clang libclang-rt-14-dev git ca-certificates
-            zip unzip zlib1g-dev)   # the release package; PNG in the file icon
+            zip unzip zlib1g-dev    # the release package; PNG in the file icon
+            shellcheck)             # scripts/test.sh lints the shell scripts
 
 sudo_() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 

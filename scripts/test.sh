@@ -9,6 +9,9 @@ jobs=$(nproc)
 
 bash scripts/setup.sh
 
+# The shell scripts first: a finding fails the run before anything is built.
+shellcheck scripts/*.sh tests/e2e/*.sh
+
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSORANE_SANITIZE=ON -DSORANE_FUZZ=ON
 cmake --build build/native -j "$jobs"
@@ -34,6 +37,7 @@ fi
 
 # One Wine environment for the Windows unit tests; the end-to-end tests start their own
 # from the booted prefix kept here, so only the first run pays for a prefix boot.
+# shellcheck source=wine-env.sh
 . scripts/wine-env.sh
 export WINE_ENV_PREFIX_CACHE="$root/build/wine-prefix-cache"
 rm -rf "$root/build/wine-env"

@@ -4,6 +4,7 @@
 # window is activated (the list in the playlist window, where the arrow keys then move the
 # selection), Space on a focused button and check box acting as a click, the focus
 # rectangle on screen, and dispatcher keys with the focus on a control.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 

@@ -2,6 +2,7 @@
 # Every key of the dispatcher pressed in each of the three windows, with its effect; the
 # Delete combinations that do nothing and the one that clears; Ctrl+Shift+Q; and the hot-key
 # poll, which runs Next on every tick while Ctrl+Shift+N is held.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -17,7 +18,7 @@ none_topmost() { not_topmost form1 && not_topmost form2 && not_topmost form3; }
 start_run() {
   write_list "$APP_DIR/Sorane.lst" "$media/a1.mp3" "$media/a2.mp3" "$media/a3.mp3" "$media/a4.mp3"
   printf '[Window]\r\nPL=1\r\nOption=1\r\n' >"$APP_DIR/Sorane.ini"
-  app_start && wine_env_wait 5 visible_forms_are "form1 form2 form3"
+  app_start sorane && wine_env_wait 5 visible_forms_are "form1 form2 form3"
 }
 
 # keys_of_window FORM QUIT_KEY QUIT_NAME   presses every key of the dispatcher in that window

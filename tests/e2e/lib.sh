@@ -1,9 +1,11 @@
+# shellcheck shell=bash
 # Shared steps of the end-to-end tests. A test script sources this file, calls e2e_setup,
 # then drives the player; every check is counted and the script fails if any check fails.
 # Each script has its own Wine environment (display, window manager with tray, PulseAudio
 # null sink, prefix) under a temporary folder, removed at the end unless E2E_KEEP=1.
 set -uo pipefail
 : "${SORANE_SOURCE_DIR:?}" "${SORANE_BIN_DIR:?}"
+# shellcheck source=../../scripts/wine-env.sh
 . "$SORANE_SOURCE_DIR/scripts/wine-env.sh"
 
 E2E_NAME=$(basename "$0" .sh)
@@ -25,6 +27,11 @@ check_eq() {
 }
 
 e2e_setup() {
+  # Sound is real time: the whole session (X, window manager, sound server, Wine, the player)
+  # is put ahead of unrelated batch work on the machine, as a desktop puts its sound server
+  # and foreground session ahead; otherwise a busy machine starves the stream and the
+  # sound checks hear gaps the player did not make. Needs root; without it nothing changes.
+  renice -n -20 -p "$BASHPID" >/dev/null 2>&1 || true
   E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/sorane-e2e.$E2E_NAME.XXXXXX")
   export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-${TMPDIR:-/tmp}/sorane-prefix-cache}
   trap e2e_teardown EXIT
@@ -51,6 +58,32 @@ e2e_teardown() {
 }
 
 probe() { wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+
+# settle   returns once the player has handled the input sent so far: the X server has
+#   taken xdotool's events (x_input ends with a round trip to it) and the thread of the
+#   player's windows has taken every input message before a repaint asked for now (see the
+#   probe). Quietly gives up when the player is not running; the checks that follow wait
+#   for their state in any case.
+settle() { probe settle form1 >/dev/null; }
+# x_input XDOTOOL-COMMAND...   real input through the X server, then settle. The round
+#   trip is chained to the command where xdotool allows it; "type" takes every word after it
+#   as text, so there it is a command of its own.
+x_input() {
+  local sent
+  if [ "$1" = type ]; then xdotool "$@" && xdotool getmouselocation
+  else xdotool "$@" getmouselocation; fi >/dev/null 2>&1
+  sent=$?
+  settle || true   # the input may have ended the player
+  return $sent
+}
+# check_soon DESCRIPTION EXPECTED COMMAND...   like check_eq, for a state that follows input
+#   the player may still be working on: the command's output is read again until it is
+#   EXPECTED, for up to 5 s
+check_soon() {
+  local what=$1 want=$2 got n=50; shift 2
+  while got=$("$@"); [ "$got" != "$want" ] && [ $n -gt 0 ]; do sleep 0.1; n=$((n - 1)); done
+  check_eq "$what" "$want" "$got"
+}
 
 # app_start [NAME] [EXE]   starts the player in the background and waits for its window
 app_start() {
@@ -79,21 +112,36 @@ x11_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 # drag X Y DX DY   presses the left button at screen X,Y, moves by DX,DY in steps, releases
 drag() {
   local x=$1 y=$2 dx=$3 dy=$4 i steps=10
-  xdotool mousemove "$x" "$y"; sleep 0.2
-  xdotool mousedown 1; sleep 0.3
+  x_input mousemove "$x" "$y"
+  x_input mousedown 1
   for i in $(seq 1 $steps); do
-    xdotool mousemove $((x + dx * i / steps)) $((y + dy * i / steps)); sleep 0.05
+    xdotool mousemove $((x + dx * i / steps)) $((y + dy * i / steps)); sleep 0.05  # a hand's pace
   done
-  sleep 0.3; xdotool mouseup 1; sleep 0.8
+  settle; x_input mouseup 1
 }
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click "${3:-1}"; sleep 0.5; }
+# click_at X Y [BUTTON]   a single click there. A click within the double-click time (500 ms)
+#   of the one before, at the same place, is a double-click to the system; two clicks the
+#   tests mean as two are kept that far apart.
+click_at() {
+  apart_from_last_click "$1 $2 ${3:-1}"
+  x_input mousemove "$1" "$2"; x_input click "${3:-1}"
+  clicked "$1 $2 ${3:-1}"
+}
+# apart_from_last_click PLACE   waits out the double-click time when the last click was there
+apart_from_last_click() {
+  local now; now=$(date +%s%3N)
+  if [ "${_E2E_LAST_CLICK:-}" = "$1" ] && [ $((now - _E2E_LAST_CLICK_AT)) -lt 600 ]; then
+    sleep "0.$(printf '%03d' $((600 - (now - _E2E_LAST_CLICK_AT))))"
+  fi
+}
+clicked() { _E2E_LAST_CLICK=$1 _E2E_LAST_CLICK_AT=$(date +%s%3N); }
 # control_center NAME ID  ->  "x y", the screen point at the middle of a control
 control_center() {
   probe children "$1" | sed -n "s/^child id=$2 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p" |
     awk '{print int(($1 + $3) / 2), int(($2 + $4) / 2)}'
 }
 # click_control NAME ID [BUTTON]   a real mouse click in the middle of a control
-click_control() { local p; p=$(control_center "$1" "$2"); click_at ${p% *} ${p#* } "${3:-1}"; }
+click_control() { local p; p=$(control_center "$1" "$2"); click_at "${p% *}" "${p#* }" "${3:-1}"; }
 # pixel FILE.png X Y  ->  "r,g,b"
 pixel() { convert "$1" -format '%[fx:int(255*u.r)],%[fx:int(255*u.g)],%[fx:int(255*u.b)]' -crop "1x1+$2+$3" info:- 2>/dev/null; }
 # popup_menu_open   true while a popup menu is on screen
@@ -120,8 +168,9 @@ write_list() {
 list_names() { probe list "$1" "$2" | sed -n 's/^item [0-9]* selected=[01] //p'; }
 # player_texts   "elapsed<TAB>total<TAB>title" of the main window, read in one go
 player_texts() {
-  probe children form1 | awk '/^child id=20[145] /{ v[$2] = substr($0, index($0, " text=") + 6) }
-    END { printf "%s\t%s\t%s\n", v["id=201"], v["id=204"], v["id=205"] }'
+  local texts
+  texts=$(probe texts form1 201 204 205)
+  case $texts in missing*) printf '\t\t\n' ;; *) printf '%s\n' "$texts" ;; esac
 }
 elapsed_text() { player_texts | cut -f1; }
 # elapsed_seconds   the elapsed time shown, in seconds
@@ -159,6 +208,22 @@ audio_segments() {
       if (on) { if ((v >= 0) != (prev >= 0)) cross++; prev = v } }
     END { if (on) out() }'
 }
+# capture_quiet FILE.raw   the last 0.2 s of a running capture are below -50 dBFS
+capture_quiet() {
+  [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge 35280 ] || return 1
+  tail -c 35280 "$1" | od -An -v -td2 -w2 | awk '{ a = $1 < 0 ? -$1 : $1; if (a > 104) exit 1 }'
+}
+# drain_sound   lets the sound sink render what is still queued to it, so that a capture
+#   started next holds only what is played from then on. The null sink renders in arrears,
+#   and without a recorder in blocks of up to 2 s: sound a player wrote before a Stop can
+#   still come out when the next recorder connects.
+drain_sound() {
+  local capture="$E2E_WORK/drain.raw"
+  wine_env_capture_start "$capture" || return 1
+  wine_env_wait 10 capture_quiet "$capture"
+  wine_env_capture_stop 0
+  rm -f "$capture"
+}
 # nearest_of HZ HZ0 HZ1...   the index of the listed pitch nearest to HZ
 nearest_of() {
   local hz=$1; shift
@@ -176,7 +241,7 @@ msgbox_ok() {
   w=$(xdotool search --onlyvisible --name '^Sorane$' 2>/dev/null | while read -r w; do
     [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p')" != "290x120" ] && echo "$w"; done | head -1)
   [ -n "$w" ] || return 1
-  xdotool windowfocus --sync "$w" 2>/dev/null; xdotool key Return; sleep 0.5
+  xdotool windowfocus --sync "$w" 2>/dev/null; x_input key Return
 }
 
 # dblclick_list_item NAME ID INDEX   double-clicks an item of a list box; finds its row first
@@ -185,7 +250,9 @@ dblclick_list_item() {
   click_list_item "$1" "$2" "$3" || return 1
   probe list "$1" "$2" >"$E2E_WORK/list.txt"  # whole, so no pipe is cut short
   grep -q "^item $3 selected=1 " "$E2E_WORK/list.txt" || return 1
-  xdotool click --repeat 2 --delay 80 1; sleep 0.5
+  apart_from_last_click "item $1 $2 $3"   # a double-click of its own, not with that click
+  x_input click --repeat 2 --delay 80 1
+  clicked "item $1 $2 $3 double"
 }
 
 # ---- menus, keys, the tray icon and the files beside the player ----
@@ -212,7 +279,7 @@ focus_form() {
     form2) xdotool mousemove $((r - 9)) $((b - 8)) ;;
     form3) xdotool mousemove $((l + 150)) $((b - 8)) ;;
   esac
-  sleep 0.1; xdotool click 2
+  settle; x_input click 2
   w=$(player_x11 "$(form_title "$1")") && xdotool windowfocus --sync "$w" 2>/dev/null
   wine_env_wait 3 is_foreground "$1"
 }
@@ -224,7 +291,7 @@ keys_in() {
   if ! is_foreground "$form" || [ "$(xdotool getwindowfocus 2>/dev/null)" != "$(player_x11 "$(form_title "$form")")" ]; then
     focus_form "$form" || return 1
   fi
-  xdotool key --delay 80 "$@"; sleep 0.3
+  x_input key --delay 80 "$@"
 }
 
 is_topmost() { probe state "$1" | grep -q ' topmost=1 '; }
@@ -271,6 +338,7 @@ click_menu_item() {
   local row l t r b
   row=$(menu_rows | sed -n "$(($1 + 1))p"); read -r l t r b <<<"$(menu_rect)"
   [ -n "$row" ] || return 1
+  # shellcheck disable=SC2086 # the row's "top bottom mark", split into the arguments
   set -- $row
   click_at $((l + 40)) $((($1 + $2) / 2))
 }
@@ -313,7 +381,8 @@ dialog_enter() {
   w=$(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null | while read -r w; do
     case $(xdotool getwindowname "$w") in 開く|名前を付けて保存) echo "$w" ;; esac; done | head -1)
   [ -n "$w" ] && xdotool windowfocus --sync "$w" 2>/dev/null
-  xdotool type --delay 6 "$1"; sleep 0.2; xdotool key Return
+  settle   # a dialog just shown may still be setting its focus, where the keys go
+  x_input type --delay 6 "$1"; x_input key Return
   wine_env_wait 10 dialog_gone
 }
 
@@ -322,7 +391,7 @@ tray_icon() { wine_env_wait_tray_icon 10; }
 # tray_click BUTTON   a press and release of that button on the tray icon
 tray_click() {
   local w; w=$(tray_icon) || return 1
-  xdotool mousemove --window "$w" 12 12; sleep 0.3; xdotool click "$1"; sleep 0.6
+  x_input mousemove --window "$w" 12 12; x_input click "$1"
 }
 has_tray_icon() { [ -n "$(wine_env_tray_icons)" ]; }
 no_tray_icon() { [ -z "$(wine_env_tray_icons)" ]; }
@@ -351,9 +420,10 @@ drop_on_playlist() {
   [ -n "$ty" ] || return 1
   ( exec wine "$SORANE_BIN_DIR/sorane_dragsource.exe" $sx $sy "${args[@]}" ) >"$log" 2>&1 &
   _wine_env_savepid $! dragsource
-  wine_env_wait 20 grep -q ready "$log" && wine_env_wait 10 _drag_source_shown ||
-    { wine_env_kill dragsource; return 1; }
-  xdotool mousemove $((sx + 30)) $((sy + 30)); sleep 0.2
+  if ! { wine_env_wait 20 grep -q ready "$log" && wine_env_wait 10 _drag_source_shown; }; then
+    wine_env_kill dragsource; return 1
+  fi
+  x_input mousemove $((sx + 30)) $((sy + 30))
   xdotool mousedown 1
   wine_env_wait 10 grep -q dragging "$log" || { xdotool mouseup 1; wine_env_kill dragsource; return 1; }
   for i in $(seq 1 10); do
@@ -376,11 +446,12 @@ click_list_item() {
   local l t r b
   IFS=, read -r l t r b < <(probe itemrect "$1" "$2" "$3" | sed -n 's/^rect=//p')
   [ -n "$b" ] || return 1
-  xdotool mousemove $((l + 12)) $(((t + b) / 2)); sleep 0.2
-  if [ -n "${4:-}" ]; then xdotool keydown "$4"; sleep 0.1; fi
-  xdotool click 1; sleep 0.2
-  if [ -n "${4:-}" ]; then xdotool keyup "$4"; fi
-  sleep 0.3
+  x_input mousemove $((l + 12)) $(((t + b) / 2))
+  if [ -n "${4:-}" ]; then x_input keydown "$4"; fi
+  apart_from_last_click "item $1 $2 $3"
+  x_input click 1
+  clicked "item $1 $2 $3"
+  if [ -n "${4:-}" ]; then x_input keyup "$4"; fi
 }
 # dialog_x11   the X window of the file dialog on screen (開く or 名前を付けて保存)
 dialog_x11() {
@@ -395,7 +466,8 @@ dialog_x11() {
 dialog_type() {
   local w; w=$(dialog_x11) || return 1
   xdotool windowfocus --sync "$w" 2>/dev/null
-  xdotool type --delay 15 "$1"; sleep 0.2; xdotool key Return; sleep 0.5
+  settle   # a dialog just shown may still be setting its focus, where the keys go
+  x_input type --delay 15 "$1"; x_input key Return
 }
 # dialog_cancel   Escape in the dialog on screen; true once it is gone
 dialog_cancel() {
@@ -413,7 +485,7 @@ question_answer() {
   local w
   for w in $(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null); do
     case $(xdotool getwindowname "$w" 2>/dev/null) in 開く|名前を付けて保存|Sorane|Form2|Form3) ;;
-      *) xdotool windowfocus --sync "$w" 2>/dev/null; xdotool key "$1"; sleep 0.5; return 0 ;;
+      *) xdotool windowfocus --sync "$w" 2>/dev/null; x_input key "$1"; return 0 ;;
     esac
   done
   return 1

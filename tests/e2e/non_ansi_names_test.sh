@@ -4,6 +4,7 @@
 # ANSI call opens; played with sound, written to the auto-saved list, read back at the next
 # start and played again. A dropped name with no short form is skipped, and the Open dialog
 # is asked for the flags it can honour.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -23,7 +24,7 @@ choose_only_file() {
   eject || return 1
   dialog_type "$(wine_env_winpath "$1")"
   wine_env_wait 10 dialog_folder_is "$(basename "$1")" || return 1
-  click_control msgbox 1121; xdotool key Home; sleep 0.3; xdotool key Return
+  click_control msgbox 1121; x_input key Home; x_input key Return
   wine_env_wait 10 dialog_gone
 }
 # spelt_in_cp932 TEXT   every character of TEXT exists in code page 932

@@ -2,6 +2,7 @@
 # Playing one entry at a time: what Play shows and plays, Stop, Prev and Next while stopped
 # and while playing, a double-click in the playlist, and the two failures a user meets: a
 # file deleted after it was added, and a file that is no MP3.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -28,13 +29,13 @@ e2e_log "Play, then Stop"
 capture="$E2E_WORK/play-stop.raw"
 check "sound capture runs" wine_env_capture_start "$capture"
 click_control form1 101
-check_eq "the title line" "$hello" "$(title_text)"
-check_eq "the total time" "$(time_text 4)" "$(total_text)"
+check_soon "the title line" "$hello" title_text
+check_soon "the total time" "$(time_text 4)" total_text
 check "the elapsed time runs to 00:01" wine_env_wait 5 elapsed_is 00:01
 heard=$(elapsed_seconds)
 click_control form1 102
+check_soon "Stop resets the elapsed time, keeps total and title" "00:00	00:04	$hello" player_texts
 after_stop=$(player_texts)
-check_eq "Stop resets the elapsed time, keeps total and title" "00:00	00:04	$hello" "$after_stop"
 sleep 3.5   # past the track's end: the monitor must not move on after a Stop
 check_eq "nothing moves on after the track's end" "$after_stop" "$(player_texts)"
 wine_env_capture_stop
@@ -55,19 +56,20 @@ click_control form1 101
 wine_env_wait 5 elapsed_is 00:01
 click_control form1 101
 check_eq "from the beginning" "00:00" "$(elapsed_text)"
-check_eq "the same entry" "$hello" "$(title_text)"
+check_soon "the same entry" "$hello" title_text
 check "and it runs" wine_env_wait 5 elapsed_is 00:01
 
 e2e_log "Next while playing plays the next entry"
 click_control form1 104
-check_eq "the next title" "$morning" "$(title_text)"
-check_eq "its total time" "$(time_text 3)" "$(total_text)"
+check_soon "the next title" "$morning" title_text
+check_soon "its total time" "$(time_text 3)" total_text
 check "it runs" wine_env_wait 5 elapsed_is 00:01
 click_control form1 102
 
 # ----------------------------------------------------------------------------
 e2e_log "Prev and Next while stopped only move the index"   # the index is 1 now
 capture="$E2E_WORK/stepping.raw"
+drain_sound
 wine_env_capture_start "$capture"
 click_control form1 103   # 1 -> 0
 click_control form1 103   # 0 -> the last entry
@@ -76,13 +78,13 @@ check_eq "nothing changes on screen" "00:00	00:03	$morning" "$(player_texts)"
 wine_env_capture_stop
 check_eq "and nothing is heard" 0 "$(audio_segments "$capture" | grep -c .)"
 click_control form1 101
-check_eq "Prev on the first entry went to the last: Play plays it" " ${long_title:0:20}" "$(title_text)"
+check_soon "Prev on the first entry went to the last: Play plays it" " ${long_title:0:20}" title_text
 click_control form1 102
 click_control form1 104   # the last -> 0
 click_control form1 104   # 0 -> 1
 check_eq "Next only moved the index" "00:00	00:03	 ${long_title:0:20}" "$(player_texts)"
 click_control form1 101
-check_eq "Next on the last entry went to the first and on: Play plays entry 1" "$morning" "$(title_text)"
+check_soon "Next on the last entry went to the first and on: Play plays entry 1" "$morning" title_text
 click_control form1 102
 
 # ----------------------------------------------------------------------------
@@ -90,7 +92,7 @@ e2e_log "a file that is no MP3"
 click_control form1 104   # 1 -> 2, the text file
 click_control form1 101
 check "a message box appears" wine_env_wait 10 msgbox_shown
-check_eq "its text" "ファイルが開けません" "$(msgbox_text)"
+check_soon "its text" "ファイルが開けません" msgbox_text
 box=$(probe children msgbox)
 check "captioned Sorane" grep -q '^top .* text=Sorane$' <<<"$box"
 check_eq "with one button" 1 "$(grep -c 'class=Button' <<<"$box")"
@@ -107,7 +109,7 @@ check "OK closes it" msgbox_ok
 e2e_log "a track that ends before the file that is no MP3"
 click_control form1 103   # 2 -> 1
 click_control form1 101
-check_eq "the entry before it plays" "$morning" "$(title_text)"
+check_soon "the entry before it plays" "$morning" title_text
 check "at its end the message appears by itself" wine_env_wait 10 msgbox_shown
 check_eq "its text" "ファイルが開けません" "$(msgbox_text)"
 check "OK closes it" msgbox_ok
@@ -123,13 +125,13 @@ click_control form1 104   # 2 -> 3, the deleted file
 click_control form1 101
 sleep 1
 check "no message box" msgbox_gone
-check_eq "the entry is gone from the visible list, the rest in order" \
-  "$(sed 4d <<<"$names")" "$(list_names form2 301)"
+check_soon "the entry is gone from the visible list, the rest in order" \
+  "$(sed 4d <<<"$names")" list_names form2 301
 check_eq "and from the list of paths" "$(sed 4d <<<"$paths_before")" "$(list_names form4 301)"
 check_eq "nothing plays, the previous title and total stay" "00:00	00:03	$morning" "$(player_texts)"
 click_control form1 101
-check_eq "the next Play plays the entry that moved up (its title gives way to its name)" \
-  " $(name_of 4)" "$(title_text)"
+check_soon "the next Play plays the entry that moved up (its title gives way to its name)" \
+  " $(name_of 4)" title_text
 check "it runs" wine_env_wait 5 elapsed_is 00:01
 click_control form1 102
 names=$(list_names form2 301)   # hello morning notes after evening
@@ -139,13 +141,13 @@ e2e_log "a double-click in the playlist"
 click_control form1 106
 check "the playlist window is shown" app_window_visible form2
 check "double-click on the first entry" dblclick_list_item form2 301 0
-check_eq "plays it" "$hello" "$(title_text)"
+check_soon "plays it" "$hello" title_text
 check "it runs" wine_env_wait 5 elapsed_is 00:01
 click_control form1 102   # or it plays on into the text file while the next row is sought
 check "double-click on the last entry" dblclick_list_item form2 301 4
-check_eq "plays that one" " ${long_title:0:20}" "$(title_text)"
+check_soon "plays that one" " ${long_title:0:20}" title_text
 click_control form1 104
-check_eq "Next goes on from the entry double-clicked, wrapping to the first" "$hello" "$(title_text)"
+check_soon "Next goes on from the entry double-clicked, wrapping to the first" "$hello" title_text
 click_control form1 102
 check_eq "the playlist is as it was" "$names" "$(list_names form2 301)"
 
@@ -154,7 +156,7 @@ e2e_log "an index past the end, after the last entry's file was deleted"
 click_control form1 103   # 0 -> the last entry
 rm "$media/evening.mp3"
 click_control form1 101
-check_eq "Play drops the last entry" "$(sed '$d' <<<"$names")" "$(list_names form2 301)"
+check_soon "Play drops the last entry" "$(sed '$d' <<<"$names")" list_names form2 301
 names=$(list_names form2 301)
 click_control form1 101   # the index now lies past the end
 sleep 1
@@ -163,5 +165,5 @@ check_eq "the title stays" "00:00	00:04	$hello" "$(player_texts)"
 check_eq "and removes nothing" "$names" "$(list_names form2 301)"
 click_control form1 103
 click_control form1 101
-check_eq "Prev from there takes the index down by one, to the new last entry" " $(name_of 3)" "$(title_text)"
+check_soon "Prev from there takes the index down by one, to the new last entry" " $(name_of 3)" title_text
 click_control form1 102

@@ -2,6 +2,7 @@
 # Tracks chosen in the system Open dialog that "Eject" opens, driven from the keyboard as a
 # user would: one file by its full path, several files named in a folder, several in the
 # root folder of a drive, a chosen ".Mp3" file, and the dialog cancelled.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -60,6 +61,7 @@ check "in both lists" list_count_is form4 5
 
 e2e_log "several files in the root folder of a drive"
 eject
+# shellcheck disable=SC1003 # the backslash of a Windows path, not an escape
 dialog_type 'C:\'
 check "C:\\ and Enter go to the root folder" wine_env_wait 10 dialog_folder_is '.*(C:)'
 dialog_type '"r2.mp3" "r1.mp3"'
@@ -75,12 +77,12 @@ open_kana_folder() {
   eject
   dialog_type "$(wine_env_winpath "$media/jp")"
   wine_env_wait 10 dialog_folder_is jp || return 1
-  click_control msgbox 1121; xdotool key Home; sleep 0.3; xdotool key Return
+  click_control msgbox 1121; x_input key Home; x_input key Return
   wine_env_wait 10 dialog_folder_is 曲集
 }
 check "the dialog opens the folder 曲集" open_kana_folder
 before=$(names)
-click_control msgbox 1121; xdotool key Home; sleep 0.3; xdotool key shift+End; sleep 0.5
+click_control msgbox 1121; x_input key Home; x_input key shift+End
 chosen=$(dialog_file_name)
 check "both files are chosen" bash -c "[ \"\$(grep -o '\"[^\"]*\.mp3\"' <<<\"\$1\" | wc -l)\" = 2 ]" _ "$chosen"
 xdotool key Return
@@ -90,7 +92,7 @@ check_eq "both are appended in the dialog's order" "$before $in_order" "$(names)
 check_eq "with their paths" \
   "$(for n in $in_order; do wine_env_winpath "$media/jp/曲集/$n.mp3"; done)" "$(list_names form4 301 | tail -2)"
 open_kana_folder
-click_control msgbox 1121; xdotool key Home; sleep 0.3
+click_control msgbox 1121; x_input key Home
 chosen=$(dialog_file_name)
 xdotool key Return
 wine_env_wait 10 dialog_gone
@@ -110,13 +112,13 @@ dialog_type "$(wine_env_winpath "$big")"
 check "the dialog goes to the folder of 300 files" wine_env_wait 10 dialog_folder_is albums
 xdotool windowfocus --sync "$(dialog_x11)" 2>/dev/null
 click_control msgbox 1121   # an item of the dialog's file list
-xdotool key Home; sleep 0.3; xdotool key shift+End; sleep 1
+x_input key Home; x_input key shift+End
 check "the file-name box lists them" bash -c "[ \"\$(grep -o '\"a rather' <<<\"\$1\" | wc -l)\" -gt 90 ]" _ "$(dialog_file_name)"
 xdotool key Return
 check "Enter closes the dialog" wine_env_wait 20 dialog_gone
 check_eq "all 300 are appended" $((before + 300)) "$(list_count form2)"
-check_eq "in the dialog's order" "$(ls "$big" | sed 's/\.mp3$//')" "$(list_names form2 301 | tail -300)"
-check_eq "with their paths" "$(ls "$big" | while read -r n; do wine_env_winpath "$big/$n"; done)" \
+check_eq "in the dialog's order" "$(find "$big" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | sed 's/\.mp3$//')" "$(list_names form2 301 | tail -300)"
+check_eq "with their paths" "$(find "$big" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | while read -r n; do wine_env_winpath "$big/$n"; done)" \
   "$(list_names form4 301 | tail -300)"
 
 e2e_log "cancelled"

@@ -3,6 +3,7 @@
 # folder window: which paths are taken, their names and order, the same file twice; then
 # entries removed with the Delete key after clicks in the list, and the playlist cleared
 # with Shift+Delete.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 

@@ -4,6 +4,7 @@
 # "リスト読み込み(&O)" with their one shared file name, the overwrite question, cancel, a
 # file with an empty line in the middle, no dialog for an empty playlist; and an exit while
 # the auto-saved list cannot be written.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -45,6 +46,7 @@ check_eq "nothing plays" "00:00" "$(elapsed_text)"
 
 e2e_log "リスト書き込み(&S) from the list menu"
 mine="$lists/mine.lst" gap="$lists/gap.lst"
+# shellcheck disable=SC2046 # the middle's "x y", split into the two arguments
 check "a right press on the list opens the list menu" open_menu_at $(control_center form2 301)
 check_eq "of five items" 5 "$(menu_rows | wc -l)"
 click_menu_item 4   # by the mouse: a key would need the menu to hold the X focus
@@ -95,6 +97,7 @@ check "a path and Enter close it" wine_env_wait 10 dialog_gone
 check_eq "the first path is appended after the entries there; the empty line ends the reading" \
   "表示ソング c a" "$(names)"
 check_eq "in both lists" "$(W 曲集/表示ソング.mp3)|$(W c.mp3)|$(W a.mp3)" "$(paths)"
+# shellcheck disable=SC2046 # the middle's "x y", split into the two arguments
 open_menu_at $(control_center form2 301)
 click_menu_item 3
 check "リスト読み込み(&O) from the list menu opens it too" wine_env_wait 10 dialog_shown 開く
@@ -118,6 +121,7 @@ check "the playlist is cleared" list_count_is form4 0
 keys_in form2 ctrl+s
 sleep 1
 check "Ctrl+S shows no dialog" test "$(visible_boxes)" = 0
+# shellcheck disable=SC2046 # the middle's "x y", split into the two arguments
 open_menu_at $(control_center form2 301)
 click_menu_item 4
 sleep 1

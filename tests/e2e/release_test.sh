@@ -3,6 +3,7 @@
 # there. What Explorer's Properties show (the version resource), the manifest and the file
 # icon, the texts beside the program, a first start, a track played and the exit with Ctrl+Q
 # writing both files into that folder.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 : "${SORANE_RELEASE_ZIP:?}" "${SORANE_VERSION:?}"
 e2e_setup
@@ -19,7 +20,7 @@ pkg="$E2E_WORK/unpacked"
 mkdir "$pkg"
 check "it unpacks" unzip -q "$SORANE_RELEASE_ZIP" -d "$pkg"
 check_eq "into the six files, nothing else" "$(tr ' ' '\n' <<<"$members" | sort | tr '\n' ' ')" \
-  "$(ls -A "$pkg" | sort | tr '\n' ' ')"
+  "$(find "$pkg" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | tr '\n' ' ')"
 
 e2e_log "the texts, for Notepad"
 for f in guide-ja.txt guide-en.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
@@ -105,4 +106,4 @@ check_eq "the playlist was written beside the program" "$(wine_env_winpath "$tra
 check_eq "and the settings" "[Position]|X=0|Y=0|[Window]|PL=0|Option=0|Always=0|[Option]|RANDOM=0|REPEAT=0|" \
   "$(crlf_text "$pkg/Sorane.ini")"
 check_eq "the folder holds the package and those two files" \
-  "$(tr ' ' '\n' <<<"$members Sorane.ini Sorane.lst" | sort | tr '\n' ' ')" "$(ls -A "$pkg" | sort | tr '\n' ' ')"
+  "$(tr ' ' '\n' <<<"$members Sorane.ini Sorane.lst" | sort | tr '\n' ' ')" "$(find "$pkg" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | tr '\n' ' ')"

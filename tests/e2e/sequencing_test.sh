@@ -3,6 +3,7 @@
 # ticked, a random one with random ticked (the same sequence in every run), repeat over
 # random. Followed on screen (a start is a new title, or the elapsed time falling back) and
 # in the sound (every entry has its own pitch).
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -23,16 +24,18 @@ starts_at_least() { [ "$(starts_in "$1" | grep -c .)" -ge "$2" ]; }
 # follow N NAME   plays with Play and follows N starts; leaves the indexes in $NAME.starts,
 #   the pitches heard (as indexes, repeats of a pitch taken together) in $NAME.heard
 follow() {
-  local n=$1 name=$2 raw="$E2E_WORK/$2.raw" seen="$E2E_WORK/$2.watch"
-  wine_env_capture_start "$raw" || e2e_log "capture did not start"
+  local n=$1 name=$2 sound="$E2E_WORK/$2.raw" seen="$E2E_WORK/$2.watch"
+  drain_sound
+  wine_env_capture_start "$sound" || e2e_log "capture did not start"
   click_control form1 101
   watch_start "$seen"
   wine_env_wait $((n * 4 + 5)) starts_at_least "$seen" "$n" || e2e_log "only $(starts_in "$seen" | grep -c .) starts seen"
   watch_stop
   click_control form1 102
+  wine_env_wait 5 capture_quiet "$sound"   # what was played up to the Stop, all of it
   wine_env_capture_stop
   starts_in "$seen" | head -"$n" | while IFS= read -r t; do index_of "$t"; done >"$E2E_WORK/$name.starts"
-  audio_segments "$raw" | awk '$2 - $1 >= 0.1 { print $3 }' | while read -r hz; do nearest_of "$hz" "${pitches[@]}"; done |
+  audio_segments "$sound" | awk '$2 - $1 >= 0.1 { print $3 }' | while read -r hz; do nearest_of "$hz" "${pitches[@]}"; done |
     uniq >"$E2E_WORK/$name.heard"
   e2e_log "$name: started $(tr '\n' ' ' <"$E2E_WORK/$name.starts"); heard $(tr '\n' ' ' <"$E2E_WORK/$name.heard")"
 }
@@ -61,9 +64,9 @@ check_eq "the sound follows the picks" "$(collapsed random1)" "$(heard_first ran
 e2e_log "a double-click with random ticked plays the entry clicked"
 click_control form1 106
 check "double-click on entry B" dblclick_list_item form2 301 1
-check_eq "B plays" " Tone B" "$(title_text)"
+check_soon "B plays" " Tone B" title_text
 check "double-click on entry D" dblclick_list_item form2 301 3
-check_eq "D plays" " Tone D" "$(title_text)"
+check_soon "D plays" " Tone D" title_text
 click_control form1 102
 
 # ----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 # values other than 0 and 1 and lines the player does not know written back as they were;
 # the end of a Windows session, which keeps the playlist and the settings, and a run that is
 # killed, which keeps nothing; and the order of the exit while a track plays.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -122,7 +123,7 @@ check_eq "and the settings" \
   "[Window]|PL=1|Option=0|Always=0|[Position]|X=0|Y=0|[Option]|RANDOM=0|REPEAT=1|" "$(crlf_text "$ini")"
 ini_saved=$(crlf_text "$ini"); lst_saved=$(crlf_text "$lst")
 check "the player is left as it was until the system ends it" app_window_visible form1
-app_kill   # as the system does once the session has ended
+app_kill sorane   # as the system does once the session has ended
 check_eq "which changes neither file" "$ini_saved|$lst_saved" "$(crlf_text "$ini")|$(crlf_text "$lst")"
 check "the next start finds the playlist" app_start
 check_eq "as it was at the session's end" "a1 a3" "$(names)"
@@ -132,7 +133,7 @@ e2e_log "a run that is killed"
 probe select form2 301 0
 keys_in form1 Delete ctrl+r
 check_eq "an entry removed" "a3" "$(names)"
-app_kill
+app_kill sorane
 check "the run is killed" wine_env_wait 5 bash -c '! xdotool search --onlyvisible --classname sorane.exe'
 check_eq "the settings file is as before" "$ini_saved" "$(crlf_text "$ini")"
 check_eq "so is the playlist" "$lst_saved" "$(crlf_text "$lst")"
@@ -168,9 +169,12 @@ e2e_log "exit: list written at +$(((lst_at - $(head -1 "$timeline" | cut -d' ' -
   "settings done +$(((ini_at - lst_at) / 1000000)) ms later, sound gone +$(((${sound_gone_at:-0} - ini_at) / 1000000)) ms after that"
 check "the playlist is written before the settings" test "$lst_at" -lt "$ini_at"
 check "the sound goes on until the settings are written" test "${sound_gone_at:-0}" -gt "$ini_at"
+# shellcheck disable=SC2016 # an awk program, its fields are awk's
 check "no window closes before the sound ends" \
   awk 'NR == 1 { shown = $3 } $2 > 0 && $3 < shown { exit 1 }' "$timeline"
+# shellcheck disable=SC2016 # an awk program, its fields are awk's
 check "the windows close" awk 'END { exit !($3 == 0) }' "$timeline"
+# shellcheck disable=SC2016 # an awk program, its fields are awk's
 check "the tray icon stays as long as a window is shown" awk '$3 > 0 && $4 == 0 { exit 1 }' "$timeline"
 check "and goes after them" no_tray_icon
 check_eq "the unknown lines are all still there" 20000 "$(grep -c '^line[0-9]*=a line this player does not know' "$ini")"

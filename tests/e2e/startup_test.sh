@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # First start, the controls as a screen reader sees them, and the single-instance guard.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 

@@ -4,6 +4,7 @@
 # which closes on a click elsewhere; always-on-top chosen there while everything is hidden;
 # the icon added again for a shell that announces itself, and back after the tray restarts;
 # and gone at the exit.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 

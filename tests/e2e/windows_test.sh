@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The three windows held together: the switches, dragging by the background and by the
 # time labels, docking on activation, snapping back, and the joined picture.
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 check "the player starts" app_start

@@ -222,12 +222,51 @@ int PrintResources(const wchar_t* file) {
   return 0;
 }
 
+// The first visible top-level window of the thread that owns `window`, itself when shown: a
+// hidden window is never painted, and the player may show only some of its windows.
+BOOL CALLBACK FindShown(HWND hwnd, LPARAM out) {
+  if (!IsWindowVisible(hwnd)) return TRUE;
+  *reinterpret_cast<HWND*>(out) = hwnd;
+  return FALSE;
+}
+
+HWND ShownWindowOfThread(HWND window) {
+  if (IsWindowVisible(window)) return window;
+  HWND shown = nullptr;
+  EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), &FindShown,
+                    reinterpret_cast<LPARAM>(&shown));
+  return shown ? shown : window;
+}
+
+// Proves that the input already queued for the window's thread has been handled. A thread
+// takes its messages in a fixed order: sent, posted, input, then WM_PAINT; so once a repaint
+// asked for now has been painted, every input message queued before it has been taken and
+// dispatched. It is done twice: input that Wine reads from the X connection only when the
+// thread next waits, after the first paint, is queued before the second. The WM_NULL round
+// trip then shows the thread is back in its message loop.
+bool Settle(HWND target, double seconds) {
+  const DWORD end = GetTickCount() + static_cast<DWORD>(seconds * 1000);
+  HWND shown = ShownWindowOfThread(target);
+  for (int round = 0; round < 2; ++round) {
+    RedrawWindow(shown, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    while (GetUpdateRect(shown, nullptr, FALSE)) {
+      if (static_cast<LONG>(end - GetTickCount()) <= 0 || !IsWindow(shown)) return false;
+      Sleep(5);
+    }
+    Sleep(20);
+  }
+  DWORD_PTR ignored = 0;
+  const LONG left = static_cast<LONG>(end - GetTickCount());
+  return SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, left > 0 ? left : 1, &ignored) != 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: sorane_probe windows | window NAME | children NAME | list NAME ID |\n"
                "       send NAME MSG WPARAM LPARAM | post NAME MSG WPARAM LPARAM | click NAME ID |\n"
                "       state NAME | focus NAME | checkbox NAME ID | select NAME ID INDEX... |\n"
-               "       show NAME 0|1 | shell SECONDS | version FILE | resources FILE\n");
+               "       show NAME 0|1 | settle NAME [SECONDS] | texts NAME ID... | shell SECONDS |\n"
+               "       version FILE | resources FILE\n");
   return 2;
 }
 
@@ -252,6 +291,11 @@ int main(int argc, char** argv) {
   if (command == "window") {
     PrintWindow("top", target);
     return 0;
+  }
+  if (command == "settle") {
+    const bool settled = Settle(target, argc >= 4 ? std::atof(argv[3]) : 10);
+    std::printf("%s\n", settled ? "settled" : "unsettled");
+    return settled ? 0 : 1;
   }
   if (command == "state") {
     // Whether the window is shown, kept on top of the others, and the foreground window.
@@ -305,6 +349,23 @@ int main(int argc, char** argv) {
   }
   if (command == "show" && argc >= 4) {
     ShowWindowAsync(target, std::atoi(argv[3]) ? SW_SHOWNA : SW_HIDE);
+    return 0;
+  }
+  if (command == "texts" && argc >= 4) {
+    // The texts of several controls, tab-separated, as they stood together at one moment:
+    // the window's thread may change one between two reads, so they are read again until
+    // two passes agree.
+    std::string before, now;
+    for (int pass = 0; pass < 50; ++pass) {
+      now.clear();
+      for (int i = 3; i < argc; ++i) {
+        if (i > 3) now += '\t';
+        now += TextOf(GetDlgItem(target, std::atoi(argv[i])));
+      }
+      if (pass > 0 && now == before) break;
+      before = now;
+    }
+    std::printf("%s\n", now.c_str());
     return 0;
   }
   if (command == "children") {
