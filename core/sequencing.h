@@ -34,12 +34,12 @@ std::int16_t RandomIndex(std::int16_t count, float r);
 
 // What the monitor sees on one tick.
 struct MonitorTick {
-  std::int32_t decoder_state;     // result of vbmp3_getState: 1 playing, 0 not playing
+  std::int32_t decoder_state;  // result of vbmp3_getState: 1 playing, 0 not playing
   PlayState play_state;
-  std::int32_t random_check;      // value of the random check box; on when 1
-  std::int32_t repeat_check;      // value of the repeat check box; on when not 0
-  std::int16_t count;             // playlist entries
-  std::int16_t current_index;     // RunState::current_index
+  std::int32_t random_check;   // value of the random check box; on when 1
+  std::int32_t repeat_check;   // value of the repeat check box; on when not 0
+  std::int16_t count;          // playlist entries
+  std::int16_t current_index;  // RunState::current_index
 };
 
 struct MonitorAction {

@@ -17,8 +17,8 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 std::size_t PrefixUnits(std::u16string_view text, std::size_t count) {
   std::size_t units = 0;
   for (std::size_t taken = 0; taken < count && units < text.size(); ++taken) {
-    const bool pair = IsHighSurrogate(text[units]) && units + 1 < text.size() &&
-                      IsLowSurrogate(text[units + 1]);
+    const bool pair =
+        IsHighSurrogate(text[units]) && units + 1 < text.size() && IsLowSurrogate(text[units + 1]);
     units += pair ? 2 : 1;
   }
   return units;

@@ -54,8 +54,8 @@ bool AcmDecoder::Supported(const FrameHeader& format) {
 bool AcmDecoder::Open(const FrameHeader& format) {
   Close();
   Formats x = MakeFormats(format);
-  if (acmStreamOpen(&stream_, nullptr, &x.mp3.wfx, &x.pcm, nullptr, 0, 0, ACM_STREAMOPENF_NONREALTIME) !=
-      MMSYSERR_NOERROR) {
+  if (acmStreamOpen(&stream_, nullptr, &x.mp3.wfx, &x.pcm, nullptr, 0, 0,
+                    ACM_STREAMOPENF_NONREALTIME) != MMSYSERR_NOERROR) {
     stream_ = nullptr;
     return false;
   }
@@ -96,8 +96,10 @@ bool AcmDecoder::Convert(DWORD flags, std::vector<std::uint8_t>* pcm) {
     const DWORD start = started_ ? 0 : ACM_STREAMCONVERTF_START;
     if (acmStreamConvert(stream_, &header_, flags | start) != MMSYSERR_NOERROR) return false;
     started_ = true;
-    const std::size_t used = header_.cbSrcLengthUsed < pending_ ? header_.cbSrcLengthUsed : pending_;
-    const std::size_t produced = header_.cbDstLengthUsed < dst_.size() ? header_.cbDstLengthUsed : dst_.size();
+    const std::size_t used =
+        header_.cbSrcLengthUsed < pending_ ? header_.cbSrcLengthUsed : pending_;
+    const std::size_t produced =
+        header_.cbDstLengthUsed < dst_.size() ? header_.cbDstLengthUsed : dst_.size();
     if (used > 0) {
       std::memmove(src_.data(), src_.data() + used, pending_ - used);
       pending_ -= used;
@@ -109,7 +111,8 @@ bool AcmDecoder::Convert(DWORD flags, std::vector<std::uint8_t>* pcm) {
   return true;
 }
 
-bool AcmDecoder::Decode(const std::uint8_t* frame, std::size_t size, std::vector<std::uint8_t>* pcm) {
+bool AcmDecoder::Decode(const std::uint8_t* frame, std::size_t size,
+                        std::vector<std::uint8_t>* pcm) {
   if (stream_ == nullptr || size > src_.size()) return false;
   // Input a codec keeps refusing is dropped rather than piled up.
   if (pending_ + size > src_.size()) pending_ = 0;

@@ -17,11 +17,13 @@ std::size_t WindowReader::PeekAt(std::uint64_t offset, std::size_t n, const std:
   n = static_cast<std::size_t>(std::min<std::uint64_t>(std::min(n, kWindow), end_ - offset));
   if (offset < window_start_ || offset + n > window_start_ + window_bytes_) {
     window_start_ = offset;
-    window_bytes_ = source_.ReadAt(offset, window_.data(),
-                                  static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, end_ - offset)));
+    window_bytes_ =
+        source_.ReadAt(offset, window_.data(),
+                       static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, end_ - offset)));
   }
   *data = window_.data() + (offset - window_start_);
-  return static_cast<std::size_t>(std::min<std::uint64_t>(n, window_start_ + window_bytes_ - offset));
+  return static_cast<std::size_t>(
+      std::min<std::uint64_t>(n, window_start_ + window_bytes_ - offset));
 }
 
 }  // namespace vbmp3

@@ -21,7 +21,8 @@ class MemorySource final : public ByteSource {
  public:
   MemorySource(const void* data, std::size_t size)
       : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
-  explicit MemorySource(const std::vector<std::uint8_t>& bytes) : MemorySource(bytes.data(), bytes.size()) {}
+  explicit MemorySource(const std::vector<std::uint8_t>& bytes)
+      : MemorySource(bytes.data(), bytes.size()) {}
   std::uint64_t Size() const override { return size_; }
   std::size_t ReadAt(std::uint64_t offset, void* dst, std::size_t n) override;
 
@@ -34,7 +35,8 @@ class MemorySource final : public ByteSource {
 class WindowReader {
  public:
   static constexpr std::size_t kWindow = 64 * 1024;
-  WindowReader(ByteSource& source, std::uint64_t end) : source_(source), end_(end), window_(kWindow) {}
+  WindowReader(ByteSource& source, std::uint64_t end)
+      : source_(source), end_(end), window_(kWindow) {}
 
   std::uint64_t end() const { return end_; }
   // Up to n bytes (n <= kWindow) at offset, fewer at the end or when reading fails.

@@ -6,8 +6,9 @@ namespace vbmp3 {
 namespace {
 
 KernelHandle OpenForReading(const char* path) {
-  return KernelHandle(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  return KernelHandle(CreateFileA(
+      path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
 }
 
 }  // namespace
@@ -19,7 +20,8 @@ std::unique_ptr<FileSource> FileSource::Open(const char* ansi_path) {
     const KernelHandle file = OpenForReading(ansi_path);
     if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return nullptr;
   }
-  return std::unique_ptr<FileSource>(new FileSource(ansi_path, static_cast<std::uint64_t>(size.QuadPart)));
+  return std::unique_ptr<FileSource>(
+      new FileSource(ansi_path, static_cast<std::uint64_t>(size.QuadPart)));
 }
 
 std::size_t FileSource::ReadAt(std::uint64_t offset, void* dst, std::size_t n) {
@@ -37,7 +39,8 @@ std::size_t FileSource::ReadAt(std::uint64_t offset, void* dst, std::size_t n) {
   } else {
     while (total < n) {
       DWORD got = 0;
-      if (!ReadFile(file.get(), static_cast<char*>(dst) + total, static_cast<DWORD>(n - total), &got, nullptr)) {
+      if (!ReadFile(file.get(), static_cast<char*>(dst) + total, static_cast<DWORD>(n - total),
+                    &got, nullptr)) {
         failed_ = true;
         break;
       }
@@ -48,6 +51,8 @@ std::size_t FileSource::ReadAt(std::uint64_t offset, void* dst, std::size_t n) {
   return total;
 }
 
-bool FileSource::StillThere() const { return GetFileAttributesA(path_.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool FileSource::StillThere() const {
+  return GetFileAttributesA(path_.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 }  // namespace vbmp3

@@ -12,7 +12,8 @@ namespace vbmp3 {
 class KernelHandle {
  public:
   KernelHandle() = default;
-  explicit KernelHandle(HANDLE handle) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+  explicit KernelHandle(HANDLE handle)
+      : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
   KernelHandle(const KernelHandle&) = delete;
   KernelHandle& operator=(const KernelHandle&) = delete;
   KernelHandle(KernelHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
@@ -45,7 +46,8 @@ class ModuleReference {
   }
   // Takes a reference to the module that holds this code; empty when that fails.
   static ModuleReference ToThisLibrary();
-  ModuleReference(ModuleReference&& other) noexcept : module_(std::exchange(other.module_, nullptr)) {}
+  ModuleReference(ModuleReference&& other) noexcept
+      : module_(std::exchange(other.module_, nullptr)) {}
   ModuleReference& operator=(ModuleReference&& other) noexcept {
     if (this != &other) {
       if (module_) FreeLibrary(module_);

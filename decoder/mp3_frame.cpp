@@ -17,7 +17,8 @@ constexpr int kSampleRates[3][3] = {
 };
 
 std::uint32_t Be32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+         p[3];
 }
 
 }  // namespace
@@ -31,9 +32,9 @@ std::optional<FrameHeader> ParseFrameHeader(const std::uint8_t* p) {
   const int emphasis = p[3] & 3;
   if (version_bits == 1 || layer_bits != 1 || rate_index == 3 || emphasis == 2) return std::nullopt;
   FrameHeader h;
-  h.version = version_bits == 3 ? MpegVersion::kMpeg1
+  h.version = version_bits == 3   ? MpegVersion::kMpeg1
               : version_bits == 2 ? MpegVersion::kMpeg2
-                                 : MpegVersion::kMpeg25;
+                                  : MpegVersion::kMpeg25;
   const bool mpeg1 = h.version == MpegVersion::kMpeg1;
   h.bitrate_kbps = kBitrates[mpeg1 ? 0 : 1][bitrate_index];
   if (h.bitrate_kbps == 0) return std::nullopt;

@@ -13,16 +13,17 @@ struct FrameHeader {
   MpegVersion version = MpegVersion::kMpeg1;
   int bitrate_kbps = 0;
   int sample_rate = 0;
-  int channels = 0;         // 1 for the mono mode, else 2
-  int channel_mode = 0;      // 0 stereo, 1 joint stereo, 2 dual channel, 3 mono
+  int channels = 0;      // 1 for the mono mode, else 2
+  int channel_mode = 0;  // 0 stereo, 1 joint stereo, 2 dual channel, 3 mono
   bool padding = false;
-  bool crc = false;         // a 16-bit CRC follows the header
-  int frame_bytes = 0;       // header included
+  bool crc = false;           // a 16-bit CRC follows the header
+  int frame_bytes = 0;        // header included
   int samples_per_frame = 0;  // 1152 (MPEG-1) or 576 (MPEG-2 and 2.5)
   int side_info_bytes = 0;
 };
 
-// Largest Layer III frame: MPEG-1 at 320 kbps and 32 kHz, or MPEG-2.5 at 160 kbps and 8 kHz, padded.
+// Largest Layer III frame: MPEG-1 at 320 kbps and 32 kHz, or MPEG-2.5 at 160 kbps and 8 kHz,
+// padded.
 inline constexpr int kMaxFrameBytes = 1441;
 
 // Parses the four header bytes at p. Only Layer III with a listed bitrate (no free format)
@@ -39,8 +40,8 @@ struct VbrHeader {
   std::uint32_t frames = 0;  // audio frames after this one; 0 when not given
   std::uint32_t bytes = 0;   // stream bytes, this frame included; 0 when not given
   bool has_encoder_delay = false;
-  int encoder_delay = 0;      // samples the encoder added at the start
-  int encoder_padding = 0;    // samples it added at the end
+  int encoder_delay = 0;    // samples the encoder added at the start
+  int encoder_padding = 0;  // samples it added at the end
 };
 
 // Looks for a Xing/Info or VBRI header in the complete frame [frame, frame + size).

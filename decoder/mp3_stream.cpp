@@ -16,11 +16,12 @@ std::optional<FrameHeader> HeaderIn(WindowReader& reader, std::uint64_t offset) 
 }
 
 // Trailing tags, in any order: ID3v1, APE (with or without header), an appended ID3v2.
-std::uint64_t StripTrailingTags(ByteSource& src, std::uint64_t begin, std::uint64_t end, TagFields* tags) {
+std::uint64_t StripTrailingTags(ByteSource& src, std::uint64_t begin, std::uint64_t end,
+                                TagFields* tags) {
   for (int i = 0; i < kMaxTrailingTags; ++i) {
     std::uint8_t buf[kId3v1Bytes];
-    if (end - begin >= kId3v1Bytes && src.ReadAt(end - kId3v1Bytes, buf, kId3v1Bytes) == kId3v1Bytes &&
-        ReadId3v1(buf, tags)) {
+    if (end - begin >= kId3v1Bytes &&
+        src.ReadAt(end - kId3v1Bytes, buf, kId3v1Bytes) == kId3v1Bytes && ReadId3v1(buf, tags)) {
       end -= kId3v1Bytes;
       continue;
     }
@@ -100,7 +101,8 @@ std::optional<StreamInfo> ScanStream(ByteSource& src, ScanError* error) {
     return std::nullopt;
   }
   const std::uint8_t* frame;
-  if (reader.PeekAt(pos, first->frame_bytes, &frame) == static_cast<std::size_t>(first->frame_bytes))
+  if (reader.PeekAt(pos, first->frame_bytes, &frame) ==
+      static_cast<std::size_t>(first->frame_bytes))
     info.vbr = ParseVbrHeader(frame, first->frame_bytes, *first);
   const std::uint64_t stream_begin = pos;
   info.audio_begin = info.vbr ? pos + first->frame_bytes : pos;
@@ -115,9 +117,10 @@ std::optional<StreamInfo> ScanStream(ByteSource& src, ScanError* error) {
   // A VBR header gives the length of a whole file; a file cut short, or a header claiming
   // more frames than the bytes could hold (no Layer III frame is under 24 bytes), is counted.
   constexpr std::uint64_t kMinFrameBytes = 24;
-  const bool truncated = info.vbr && info.vbr->bytes != 0 &&
-                         end - stream_begin + kMaxFrameBytes < info.vbr->bytes;
-  const bool implausible = info.vbr && info.vbr->frames > (end - info.audio_begin) / kMinFrameBytes + 1;
+  const bool truncated =
+      info.vbr && info.vbr->bytes != 0 && end - stream_begin + kMaxFrameBytes < info.vbr->bytes;
+  const bool implausible =
+      info.vbr && info.vbr->frames > (end - info.audio_begin) / kMinFrameBytes + 1;
   if (info.vbr && info.vbr->frames != 0 && !truncated && !implausible) {
     info.frames = info.vbr->frames;
   } else {
@@ -130,31 +133,39 @@ std::optional<StreamInfo> ScanStream(ByteSource& src, ScanError* error) {
     *error = ScanError::kNoFrames;
     return std::nullopt;
   }
-  const std::uint64_t decoded = info.frames * static_cast<std::uint64_t>(info.format.samples_per_frame);
+  const std::uint64_t decoded =
+      info.frames * static_cast<std::uint64_t>(info.format.samples_per_frame);
   if (info.vbr && info.vbr->has_encoder_delay) {
     info.trim_start = info.vbr->encoder_delay + kDecoderDelay;
     info.trim_end = std::max(0, info.vbr->encoder_padding - kDecoderDelay);
   }
-  const std::uint64_t trims = static_cast<std::uint64_t>(info.trim_start) + static_cast<std::uint64_t>(info.trim_end);
+  const std::uint64_t trims =
+      static_cast<std::uint64_t>(info.trim_start) + static_cast<std::uint64_t>(info.trim_end);
   if (trims >= decoded) {
     info.trim_start = info.trim_end = 0;
   }
-  info.total_samples = decoded - static_cast<std::uint64_t>(info.trim_start) - static_cast<std::uint64_t>(info.trim_end);
+  info.total_samples = decoded - static_cast<std::uint64_t>(info.trim_start) -
+                       static_cast<std::uint64_t>(info.trim_end);
   // Audio bytes over audio time: the VBR frame is neither.
   const std::uint64_t vbr_frame = info.audio_begin - stream_begin;
-  const std::uint64_t bytes = info.vbr && info.vbr->bytes > vbr_frame && !truncated ? info.vbr->bytes - vbr_frame
-                                                                                 : end - info.audio_begin;
-  info.average_kbps = static_cast<int>((bytes * 8 * static_cast<std::uint64_t>(info.format.sample_rate) / decoded + 500) / 1000);
+  const std::uint64_t bytes = info.vbr && info.vbr->bytes > vbr_frame && !truncated
+                                  ? info.vbr->bytes - vbr_frame
+                                  : end - info.audio_begin;
+  info.average_kbps = static_cast<int>(
+      (bytes * 8 * static_cast<std::uint64_t>(info.format.sample_rate) / decoded + 500) / 1000);
   return info;
 }
 
 FrameReader::FrameReader(ByteSource& source, const StreamInfo& info)
     : FrameReader(source, info.format, info.audio_begin, info.audio_end) {}
 
-FrameReader::FrameReader(ByteSource& source, const FrameHeader& format, std::uint64_t begin, std::uint64_t end)
+FrameReader::FrameReader(ByteSource& source, const FrameHeader& format, std::uint64_t begin,
+                         std::uint64_t end)
     : reader_(source, end), format_(format), pos_(std::min(begin, end)) {}
 
-std::optional<FrameHeader> FrameReader::HeaderAt(std::uint64_t offset) { return HeaderIn(reader_, offset); }
+std::optional<FrameHeader> FrameReader::HeaderAt(std::uint64_t offset) {
+  return HeaderIn(reader_, offset);
+}
 
 // Moves to the next place where a run of frames begins; false at the end of the stream
 // or where frames of another format begin.

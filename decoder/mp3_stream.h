@@ -10,7 +10,7 @@
 namespace vbmp3 {
 
 struct StreamInfo {
-  FrameHeader format;            // the first audio frame: the format of the whole track
+  FrameHeader format;             // the first audio frame: the format of the whole track
   std::uint64_t audio_begin = 0;  // first audio frame (an Xing/Info/VBRI frame is not audio)
   std::uint64_t audio_end = 0;    // end of the frames' region: trailing tags excluded
   std::optional<VbrHeader> vbr;
@@ -25,7 +25,8 @@ struct StreamInfo {
 
   // Whole seconds of playing time, rounded down.
   std::int32_t total_seconds() const {
-    return format.sample_rate > 0 ? static_cast<std::int32_t>(total_samples / format.sample_rate) : 0;
+    return format.sample_rate > 0 ? static_cast<std::int32_t>(total_samples / format.sample_rate)
+                                  : 0;
   }
 };
 
@@ -41,7 +42,8 @@ class FrameReader {
  public:
   enum class Result { kFrame, kEnd, kFormatChange, kReadError };
   FrameReader(ByteSource& source, const StreamInfo& info);
-  FrameReader(ByteSource& source, const FrameHeader& format, std::uint64_t begin, std::uint64_t end);
+  FrameReader(ByteSource& source, const FrameHeader& format, std::uint64_t begin,
+              std::uint64_t end);
 
   // The next frame; *data stays valid until the next call.
   Result Next(const std::uint8_t** data, FrameHeader* header);

@@ -39,7 +39,8 @@ class WaveOut final : public PcmOutput {
       b.data.assign(out->block_bytes_, 0);
       b.header.lpData = reinterpret_cast<LPSTR>(b.data.data());
       b.header.dwBufferLength = static_cast<DWORD>(b.data.size());
-      if (waveOutPrepareHeader(device, &b.header, sizeof b.header) != MMSYSERR_NOERROR) return nullptr;
+      if (waveOutPrepareHeader(device, &b.header, sizeof b.header) != MMSYSERR_NOERROR)
+        return nullptr;
       b.header.dwFlags |= WHDR_DONE;  // free
     }
     return out;
@@ -68,9 +69,12 @@ class WaveOut final : public PcmOutput {
     t.wType = TIME_BYTES;
     if (waveOutGetPosition(device_, &t, sizeof t) == MMSYSERR_NOERROR) {
       std::uint64_t frames = played_frames_;
-      if (t.wType == TIME_BYTES) frames = Unwrap(t.u.cb) / format_.nBlockAlign;
-      else if (t.wType == TIME_SAMPLES) frames = Unwrap(t.u.sample);
-      else if (t.wType == TIME_MS) frames = Unwrap(t.u.ms) * format_.nSamplesPerSec / 1000;
+      if (t.wType == TIME_BYTES)
+        frames = Unwrap(t.u.cb) / format_.nBlockAlign;
+      else if (t.wType == TIME_SAMPLES)
+        frames = Unwrap(t.u.sample);
+      else if (t.wType == TIME_MS)
+        frames = Unwrap(t.u.ms) * format_.nSamplesPerSec / 1000;
       if (frames > played_frames_) played_frames_ = frames;
     }
     if (Drained()) played_frames_ = submitted_frames_;
@@ -91,7 +95,10 @@ class WaveOut final : public PcmOutput {
     std::vector<std::uint8_t> data;
   };
   WaveOut(HWAVEOUT device, KernelHandle event, const WAVEFORMATEX& format)
-      : device_(device), event_(std::move(event)), format_(format), block_bytes_(BlockBytesFor(format)) {}
+      : device_(device),
+        event_(std::move(event)),
+        format_(format),
+        block_bytes_(BlockBytesFor(format)) {}
 
   static bool Done(const Block& b) {
     return (*static_cast<const volatile DWORD*>(&b.header.dwFlags) & WHDR_DONE) != 0;
@@ -120,12 +127,14 @@ class WaveOut final : public PcmOutput {
 
 class SilentClock final : public PcmOutput {
  public:
-  explicit SilentClock(const WAVEFORMATEX& format) : format_(format), block_bytes_(BlockBytesFor(format)) {
+  explicit SilentClock(const WAVEFORMATEX& format)
+      : format_(format), block_bytes_(BlockBytesFor(format)) {
     QueryPerformanceFrequency(&frequency_);
   }
   std::size_t block_bytes() const override { return block_bytes_; }
   bool CanSubmit() override {
-    return submitted_frames_ - PlayedFrames() < static_cast<std::uint64_t>(block_bytes_ / format_.nBlockAlign) * kBlocks;
+    return submitted_frames_ - PlayedFrames() <
+           static_cast<std::uint64_t>(block_bytes_ / format_.nBlockAlign) * kBlocks;
   }
   bool Submit(const std::uint8_t*, std::size_t n) override {
     if (submitted_frames_ == 0) QueryPerformanceCounter(&start_);
@@ -137,9 +146,10 @@ class SilentClock final : public PcmOutput {
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     const std::uint64_t ticks = static_cast<std::uint64_t>(now.QuadPart - start_.QuadPart);
-    const std::uint64_t frames = ticks / static_cast<std::uint64_t>(frequency_.QuadPart) * format_.nSamplesPerSec +
-                                 ticks % static_cast<std::uint64_t>(frequency_.QuadPart) * format_.nSamplesPerSec /
-                                     static_cast<std::uint64_t>(frequency_.QuadPart);
+    const std::uint64_t frames =
+        ticks / static_cast<std::uint64_t>(frequency_.QuadPart) * format_.nSamplesPerSec +
+        ticks % static_cast<std::uint64_t>(frequency_.QuadPart) * format_.nSamplesPerSec /
+            static_cast<std::uint64_t>(frequency_.QuadPart);
     return frames < submitted_frames_ ? frames : submitted_frames_;
   }
   bool Drained() override { return PlayedFrames() >= submitted_frames_; }

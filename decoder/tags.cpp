@@ -7,14 +7,16 @@
 namespace vbmp3 {
 namespace {
 
-constexpr std::size_t kMaxTextFrame = 64 * 1024;    // a title longer than this is not a title
-constexpr std::size_t kMaxWholeTag = 1024 * 1024;   // read at once only for tag-wide unsync
+constexpr std::size_t kMaxTextFrame = 64 * 1024;   // a title longer than this is not a title
+constexpr std::size_t kMaxWholeTag = 1024 * 1024;  // read at once only for tag-wide unsync
 
 std::uint32_t Synchsafe(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 21) | (std::uint32_t{p[1]} << 14) | (std::uint32_t{p[2]} << 7) | p[3];
+  return (std::uint32_t{p[0]} << 21) | (std::uint32_t{p[1]} << 14) | (std::uint32_t{p[2]} << 7) |
+         p[3];
 }
 std::uint32_t Be32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+         p[3];
 }
 
 // Undoes unsynchronisation: every 0xFF 0x00 becomes 0xFF.
@@ -37,7 +39,7 @@ std::u16string Utf16(const std::uint8_t* p, std::size_t n, bool big_endian) {
   std::u16string s;
   for (std::size_t i = 0; i + 1 < n; i += 2) {
     const char16_t c = big_endian ? static_cast<char16_t>((p[i] << 8) | p[i + 1])
-                                 : static_cast<char16_t>((p[i + 1] << 8) | p[i]);
+                                  : static_cast<char16_t>((p[i + 1] << 8) | p[i]);
     if (c == 0) break;
     s.push_back(c);
   }
@@ -74,21 +76,25 @@ void ReadFrames(ByteSource& src, std::uint64_t base, std::uint64_t body_end, con
 
     std::optional<TagText>* slot = nullptr;
     if (h.major == 2) {
-      if (std::memcmp(fh, "TT2", 3) == 0) slot = &out->title;
-      else if (std::memcmp(fh, "TP1", 3) == 0) slot = &out->artist;
+      if (std::memcmp(fh, "TT2", 3) == 0)
+        slot = &out->title;
+      else if (std::memcmp(fh, "TP1", 3) == 0)
+        slot = &out->artist;
     } else {
-      if (std::memcmp(fh, "TIT2", 4) == 0) slot = &out->title;
-      else if (std::memcmp(fh, "TPE1", 4) == 0) slot = &out->artist;
+      if (std::memcmp(fh, "TIT2", 4) == 0)
+        slot = &out->title;
+      else if (std::memcmp(fh, "TPE1", 4) == 0)
+        slot = &out->artist;
     }
     if (slot == nullptr || slot->has_value() || size == 0 || size > kMaxTextFrame) continue;
 
     std::size_t skip = 0;
     bool unsync = false;
     if (h.major == 3) {
-      if (flags & 0x00C0) continue;  // compressed or encrypted
+      if (flags & 0x00C0) continue;   // compressed or encrypted
       if (flags & 0x0020) skip += 1;  // group id
     } else if (h.major == 4) {
-      if (flags & 0x000C) continue;  // compressed or encrypted
+      if (flags & 0x000C) continue;   // compressed or encrypted
       if (flags & 0x0040) skip += 1;  // group id
       if (flags & 0x0001) skip += 4;  // data length indicator
       unsync = (flags & 0x0002) || tag_unsync;
@@ -98,7 +104,8 @@ void ReadFrames(ByteSource& src, std::uint64_t base, std::uint64_t body_end, con
     if (unsync) RemoveUnsynchronisation(data);
     if (skip >= data.size()) continue;
     // An empty title gives way to the next source (ID3v1), as if there were none.
-    if (auto text = DecodeTextFrame(data.data() + skip, data.size() - skip, h.major); text && !text->empty())
+    if (auto text = DecodeTextFrame(data.data() + skip, data.size() - skip, h.major);
+        text && !text->empty())
       *slot = std::move(text);
   }
 }
@@ -125,12 +132,14 @@ void ReadId3v2(ByteSource& source, std::uint64_t offset, const Id3v2Header& h, T
   if (body_end <= body_pos) return;
   if (h.major < 4 && (h.flags & 0x80)) {
     // Unsynchronisation of the whole tag (2.2, 2.3) hides even the frame headers.
-    std::vector<std::uint8_t> body(static_cast<std::size_t>(std::min<std::uint64_t>(body_end - body_pos, kMaxWholeTag)));
+    std::vector<std::uint8_t> body(
+        static_cast<std::size_t>(std::min<std::uint64_t>(body_end - body_pos, kMaxWholeTag)));
     body.resize(source.ReadAt(body_pos, body.data(), body.size()));
     RemoveUnsynchronisation(body);
     MemorySource mem(body);
     std::uint64_t first = 0;
-    if (h.major == 3 && (h.flags & 0x40) && body.size() >= 4) first = 4 + std::uint64_t{Be32(body.data())};
+    if (h.major == 3 && (h.flags & 0x40) && body.size() >= 4)
+      first = 4 + std::uint64_t{Be32(body.data())};
     ReadFrames(mem, first, body.size(), h, out);
     return;
   }
@@ -159,15 +168,25 @@ std::optional<TagText> DecodeTextFrame(const std::uint8_t* p, std::size_t n, int
     case 2: {
       if (major == 2 && enc == 2) return std::nullopt;
       bool big_endian = enc == 2;
-      if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) { big_endian = false; p += 2; n -= 2; }
-      else if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF) { big_endian = true; p += 2; n -= 2; }
+      if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
+        big_endian = false;
+        p += 2;
+        n -= 2;
+      } else if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF) {
+        big_endian = true;
+        p += 2;
+        n -= 2;
+      }
       t.unicode = true;
       t.utf16 = Utf16(p, n, big_endian);
       return t;
     }
     case 3: {
       if (major < 4) return std::nullopt;
-      if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) { p += 3; n -= 3; }
+      if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
+        p += 3;
+        n -= 3;
+      }
       const auto* nul = static_cast<const std::uint8_t*>(std::memchr(p, 0, n));
       t.unicode = true;
       t.utf16 = Utf8ToUtf16(p, nul ? static_cast<std::size_t>(nul - p) : n);
@@ -229,7 +248,8 @@ bool ReadId3v1(const std::uint8_t* p, TagFields* out) {
 std::optional<std::uint64_t> ApeTagBytes(const std::uint8_t* f) {
   if (std::memcmp(f, "APETAGEX", 8) != 0) return std::nullopt;
   auto le32 = [](const std::uint8_t* q) {
-    return std::uint32_t{q[0]} | (std::uint32_t{q[1]} << 8) | (std::uint32_t{q[2]} << 16) | (std::uint32_t{q[3]} << 24);
+    return std::uint32_t{q[0]} | (std::uint32_t{q[1]} << 8) | (std::uint32_t{q[2]} << 16) |
+           (std::uint32_t{q[3]} << 24);
   };
   const std::uint32_t size = le32(f + 12);  // items and footer
   const std::uint32_t flags = le32(f + 20);

@@ -15,8 +15,8 @@ namespace vbmp3 {
 // still has to be converted.
 struct TagText {
   bool unicode = false;
-  std::string ansi;       // when !unicode
-  std::u16string utf16;   // when unicode
+  std::string ansi;      // when !unicode
+  std::u16string utf16;  // when unicode
   bool empty() const { return unicode ? utf16.empty() : ansi.empty(); }
 };
 
@@ -26,7 +26,7 @@ struct TagFields {
 };
 
 struct Id3v2Header {
-  int major = 0;             // 2, 3 or 4
+  int major = 0;  // 2, 3 or 4
   std::uint8_t flags = 0;
   std::uint32_t body_bytes = 0;
   std::uint64_t total_bytes = 0;  // header, body and footer

@@ -7,7 +7,8 @@ namespace vbmp3 {
 TrackDecoder::TrackDecoder(ByteSource& source, const StreamInfo& info)
     : info_(info),
       frames_(source, info),
-      skip_(static_cast<std::uint64_t>(info.trim_start) * static_cast<std::uint64_t>(info.format.channels) * 2) {}
+      skip_(static_cast<std::uint64_t>(info.trim_start) *
+            static_cast<std::uint64_t>(info.format.channels) * 2) {}
 
 std::size_t TrackDecoder::ready() const {
   const std::size_t sample = static_cast<std::size_t>(info_.format.channels) * 2;
@@ -33,7 +34,8 @@ TrackDecoder::Status TrackDecoder::Fill(std::size_t want, int max_frames) {
       ended_ = true;
     }
     if (skip_ > 0) {
-      const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(skip_, pcm_.size() - head_));
+      const std::size_t n =
+          static_cast<std::size_t>(std::min<std::uint64_t>(skip_, pcm_.size() - head_));
       head_ += n;
       skip_ -= n;
     }

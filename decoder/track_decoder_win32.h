@@ -30,8 +30,8 @@ class TrackDecoder {
   FrameReader frames_;
   AcmDecoder codec_;
   std::vector<std::uint8_t> pcm_;
-  std::size_t head_ = 0;       // pcm_[0, head_) is gone
-  std::uint64_t skip_;         // bytes still to drop at the start
+  std::size_t head_ = 0;  // pcm_[0, head_) is gone
+  std::uint64_t skip_;    // bytes still to drop at the start
   bool ended_ = false;
 };
 

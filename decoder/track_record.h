@@ -7,11 +7,11 @@
 namespace vbmp3 {
 
 struct TrackRecord {
-  char title[128];            // ANSI code page, NUL-padded, always NUL-terminated
-  char artist[128];           // likewise
+  char title[128];             // ANSI code page, NUL-padded, always NUL-terminated
+  char artist[128];            // likewise
   std::int32_t bitrate_kbps;   // average over the file
   std::int32_t sample_rate;    // Hz
-  std::int32_t channels;      // 1 or 2
+  std::int32_t channels;       // 1 or 2
   std::int32_t total_seconds;  // playing time, whole seconds rounded down
 };
 static_assert(sizeof(TrackRecord) == 272);

@@ -31,13 +31,11 @@ bool DecoderLibrary::Load() {
   if (module_) return true;
   HMODULE module = LoadBesideExecutable(L"VBMP3.dll");
   if (!module) return false;
-  const bool complete = Resolve(module, "vbmp3_init", init_) &&
-                        Resolve(module, "vbmp3_open", open_) &&
-                        Resolve(module, "vbmp3_play", play_) &&
-                        Resolve(module, "vbmp3_stop", stop_) &&
-                        Resolve(module, "vbmp3_close", close_) &&
-                        Resolve(module, "vbmp3_getState", get_state_) &&
-                        Resolve(module, "vbmp3_free", free_);
+  const bool complete =
+      Resolve(module, "vbmp3_init", init_) && Resolve(module, "vbmp3_open", open_) &&
+      Resolve(module, "vbmp3_play", play_) && Resolve(module, "vbmp3_stop", stop_) &&
+      Resolve(module, "vbmp3_close", close_) && Resolve(module, "vbmp3_getState", get_state_) &&
+      Resolve(module, "vbmp3_free", free_);
   if (!complete) {
     FreeLibrary(module);
     init_ = play_ = stop_ = close_ = free_ = nullptr;

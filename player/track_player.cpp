@@ -59,10 +59,10 @@ void TrackPlayer::OnMonitorTick() {
   view_.StopMonitor();  // no tick may start while this one waits in a message box
   std::int32_t pos = 0;
   const std::int32_t decoder_state = decoder_.GetState(pos);
-  const MonitorAction action = DecideMonitorTick(
-      {decoder_state, state_.play_state, view_.RandomBoxValue(), view_.RepeatBoxValue(),
-       playlist_.Count(), state_.current_index},
-      random_);
+  const MonitorAction action =
+      DecideMonitorTick({decoder_state, state_.play_state, view_.RandomBoxValue(),
+                         view_.RepeatBoxValue(), playlist_.Count(), state_.current_index},
+                        random_);
   if (action.show_elapsed) view_.SetElapsedText(TimeText(pos));
   if (action.play) {
     state_.current_index = action.index;

@@ -14,10 +14,9 @@ namespace sorane {
 
 class TrackPlayer {
  public:
-  TrackPlayer(RunState& state, Playlist& playlist, const FileExistence& existence,
-              Decoder& decoder, PlayerView& view)
-      : state_(state), playlist_(playlist), existence_(existence), decoder_(decoder),
-        view_(view) {}
+  TrackPlayer(RunState& state, Playlist& playlist, const FileExistence& existence, Decoder& decoder,
+              PlayerView& view)
+      : state_(state), playlist_(playlist), existence_(existence), decoder_(decoder), view_(view) {}
 
   void PlayTrack(std::int16_t index);
   void StopTrack();

@@ -12,9 +12,8 @@ void AddTracks(HWND owner, Playlist& playlist) {
 
 void AddTracks(HWND owner, Playlist& playlist, FileDialog& dialog) {
   // The filter text goes unused: the dialog offers its own "*.mp3" filter only.
-  const std::u16string result = dialog.ChooseFileToOpen(owner, kAddTracksFlags,
-                                                      u"全てのファイル (*.*)| *.*", 1,
-                                                      std::nullopt, u"");
+  const std::u16string result = dialog.ChooseFileToOpen(
+      owner, kAddTracksFlags, u"全てのファイル (*.*)| *.*", 1, std::nullopt, u"");
   AddChosenFiles(playlist, result, &AnsiReachablePath);
 }
 

@@ -66,8 +66,8 @@ void ReadNames(const Char* at, const Char* end, Convert convert, std::vector<std
   }
 }
 
-LRESULT CALLBACK DropFilesProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
-                               UINT_PTR id, DWORD_PTR playlist) noexcept {
+LRESULT CALLBACK DropFilesProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                               DWORD_PTR playlist) noexcept {
   if (message == WM_DROPFILES) {
     const auto drop = reinterpret_cast<HDROP>(wparam);
     GuardedEntry([&] { AddDroppedFiles(drop, *reinterpret_cast<Playlist*>(playlist)); });
@@ -90,13 +90,14 @@ std::vector<std::u16string> DroppedPaths(HDROP drop) {
   const char* begin = bytes + header->pFiles;
   const char* end = bytes + lock.size();
   if (header->fWide) {
-    ReadNames(reinterpret_cast<const char16_t*>(begin),
-              reinterpret_cast<const char16_t*>(begin) + (end - begin) / 2,
-              [](const char16_t* b, const char16_t* e) { return std::u16string(b, e); }, paths);
+    ReadNames(
+        reinterpret_cast<const char16_t*>(begin),
+        reinterpret_cast<const char16_t*>(begin) + (end - begin) / 2,
+        [](const char16_t* b, const char16_t* e) { return std::u16string(b, e); }, paths);
   } else {
-    ReadNames(begin, end,
-              [](const char* b, const char* e) { return FromAnsi(std::string_view(b, e - b)); },
-              paths);
+    ReadNames(
+        begin, end,
+        [](const char* b, const char* e) { return FromAnsi(std::string_view(b, e - b)); }, paths);
   }
   return paths;
 }
@@ -168,7 +169,7 @@ FileDropRegistration::FileDropRegistration(HWND list_box, Playlist& playlist)
     target->Release();
   }
   subclassed_ = SubclassWindow(list_box, &DropFilesProc, kDropSubclassId,
-                                  reinterpret_cast<DWORD_PTR>(&playlist));
+                               reinterpret_cast<DWORD_PTR>(&playlist));
   if (subclassed_) DragAcceptFiles(list_box, TRUE);
 }
 

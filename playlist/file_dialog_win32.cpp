@@ -51,9 +51,9 @@ OPENFILENAMEW MakeRecord(HWND owner, std::uint32_t flags, std::int32_t filter_in
 }  // namespace
 
 std::u16string FileDialog::ChooseFileToOpen(HWND owner, std::uint32_t flags, std::u16string_view,
-                                       std::int32_t filter_index,
-                                       const std::optional<std::u16string>& title,
-                                       std::u16string_view initial_file) {
+                                            std::int32_t filter_index,
+                                            const std::optional<std::u16string>& title,
+                                            std::u16string_view initial_file) {
   const bool multiple = (flags & OFN_ALLOWMULTISELECT) != 0;
   RecordText text;
   text.filter = ConvertFilter(kOpenFilter);
@@ -67,10 +67,10 @@ std::u16string FileDialog::ChooseFileToOpen(HWND owner, std::uint32_t flags, std
   return std::u16string(OpenDialogResult(text.file, multiple));
 }
 
-std::u16string FileDialog::ChooseFileToSave(HWND owner, std::uint32_t flags, std::u16string_view filter,
-                                       std::int32_t filter_index,
-                                       const std::optional<std::u16string>& title,
-                                       std::u16string_view initial_file) {
+std::u16string FileDialog::ChooseFileToSave(HWND owner, std::uint32_t flags,
+                                            std::u16string_view filter, std::int32_t filter_index,
+                                            const std::optional<std::u16string>& title,
+                                            std::u16string_view initial_file) {
   RecordText text;
   text.filter = ConvertFilter(filter);
   text.file = FileBuffer(initial_file, 256);

@@ -26,21 +26,21 @@ class FileDialog {
   static constexpr std::size_t kMultipleSelectionBuffer = 32767 * 64;
 
   explicit FileDialog(FileDialogFunction open = &GetOpenFileNameW,
-                   FileDialogFunction save = &GetSaveFileNameW)
+                      FileDialogFunction save = &GetSaveFileNameW)
       : open_(open), save_(save) {}
 
   // The chosen file, or with OFN_ALLOWMULTISELECT the folder and the names separated by
   // NULs (or one full path); "" on cancel or failure. `filter` is not used: the dialog
   // always offers "mp3ファイル (*.mp3)|*.mp3".
   std::u16string ChooseFileToOpen(HWND owner, std::uint32_t flags, std::u16string_view filter,
-                                std::int32_t filter_index,
-                                const std::optional<std::u16string>& title,
-                                std::u16string_view initial_file);
+                                  std::int32_t filter_index,
+                                  const std::optional<std::u16string>& title,
+                                  std::u16string_view initial_file);
   // The chosen path; "" on cancel or failure. Remembers the filter index that was chosen.
   std::u16string ChooseFileToSave(HWND owner, std::uint32_t flags, std::u16string_view filter,
-                                std::int32_t filter_index,
-                                const std::optional<std::u16string>& title,
-                                std::u16string_view initial_file);
+                                  std::int32_t filter_index,
+                                  const std::optional<std::u16string>& title,
+                                  std::u16string_view initial_file);
   // The filter index of the last Save dialog that completed; 0 before.
   std::int16_t LastFilterIndex() const { return last_filter_index_; }
 

@@ -10,7 +10,8 @@
 namespace sorane {
 namespace {
 
-constexpr DWORD kNotOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+constexpr DWORD kNotOrdinary =
+    FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 Existence OfAttributes(DWORD attributes) {
   return (attributes & kNotOrdinary) == 0 ? Existence::kExists : Existence::kMissing;

@@ -32,8 +32,8 @@ FileReader::FileReader(std::u16string_view path) {
   // A name the code page cannot spell would open whatever its "?" form names.
   const std::optional<std::string> name = ToAnsiExact(path);
   if (!name) return;
-  file_.reset(CreateFileA(name->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  file_.reset(CreateFileA(name->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
 }
 
 std::ptrdiff_t FileReader::Read(char* buffer, std::size_t size) {

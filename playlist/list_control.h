@@ -15,7 +15,7 @@ class ListControl {
   virtual void Clear() = 0;
   virtual std::int16_t ListCount() const = 0;
   virtual std::u16string List(std::int16_t index) const = 0;  // "" outside the list
-  virtual std::int16_t ListIndex() const = 0;  // focused item, -1 when none
+  virtual std::int16_t ListIndex() const = 0;                 // focused item, -1 when none
   virtual bool Selected(std::int16_t index) const = 0;
 };
 

@@ -18,7 +18,7 @@ inline constexpr std::uint32_t kSaveListFlags = OFN_OVERWRITEPROMPT | OFN_HIDERE
 class ListFileDialog {
  public:
   explicit ListFileDialog(FileDialogFunction open = &GetOpenFileNameW,
-                        FileDialogFunction save = &GetSaveFileNameW)
+                          FileDialogFunction save = &GetSaveFileNameW)
       : open_(open), save_(save) {}
 
   // "リスト読み込み(&O)": choose a list file and append its tracks. Cancel changes nothing.

@@ -49,8 +49,8 @@ void IniFile::Write(const IniValue& value) {
   SetValue(text_);
 }
 
-bool IniFile::SetValue(const IniValue& value, std::u16string_view path,
-                          std::u16string_view section, std::u16string_view key) {
+bool IniFile::SetValue(const IniValue& value, std::u16string_view path, std::u16string_view section,
+                       std::u16string_view key) {
   const auto text = TextForm(value);
   if (!text) return false;
   profile_.WriteString(SectionOr(section), KeyOr(key), *text, PathOr(path));
@@ -65,28 +65,25 @@ bool IniFile::SetValue(const IniValue& value, std::u16string_view path,
   return true;
 }
 
-std::u16string IniFile::GetText(std::u16string_view path,
-                                       std::u16string_view section,
-                                       std::u16string_view key, std::u16string_view fallback) {
+std::u16string IniFile::GetText(std::u16string_view path, std::u16string_view section,
+                                std::u16string_view key, std::u16string_view fallback) {
   return ReadText(SectionOr(section), KeyOr(key), PathOr(path), fallback);
 }
 
-std::int32_t IniFile::GetNumber(std::u16string_view path,
-                                     std::u16string_view section,
-                                     std::u16string_view key, std::int32_t fallback) {
+std::int32_t IniFile::GetNumber(std::u16string_view path, std::u16string_view section,
+                                std::u16string_view key, std::int32_t fallback) {
   return profile_.GetInt(SectionOr(section), KeyOr(key), fallback, PathOr(path));
 }
 
 bool IniFile::DeleteKey(std::u16string_view path, std::u16string_view section,
-                           std::u16string_view key) {
+                        std::u16string_view key) {
   profile_.WriteString(SectionOr(section), KeyOr(key), std::nullopt, PathOr(path));
   text_.clear();
   number_ = 0;
   return true;
 }
 
-bool IniFile::DeleteSection(std::u16string_view path,
-                               std::u16string_view section) {
+bool IniFile::DeleteSection(std::u16string_view path, std::u16string_view section) {
   profile_.WriteString(SectionOr(section), std::nullopt, std::nullopt, PathOr(path));
   text_.clear();
   number_ = 0;
@@ -105,12 +102,9 @@ void IniFile::RefreshValue() {
   }
 }
 
-std::u16string IniFile::ReadText(std::u16string_view section,
-                                        std::u16string_view key,
-                                        std::u16string_view path,
-                                        std::u16string_view fallback) {
-  const std::u16string buffer =
-      profile_.GetString(section, key, fallback, kReadBufferBytes, path);
+std::u16string IniFile::ReadText(std::u16string_view section, std::u16string_view key,
+                                 std::u16string_view path, std::u16string_view fallback) {
+  const std::u16string buffer = profile_.GetString(section, key, fallback, kReadBufferBytes, path);
   const auto end = buffer.find(u'\0');
   if (end == std::u16string::npos) return std::u16string(fallback);
   return buffer.substr(0, end);

@@ -41,21 +41,18 @@ class IniFile {
   bool SetValue(const IniValue& value, std::u16string_view path = {},
                 std::u16string_view section = {}, std::u16string_view key = {});
   // A value longer than 254 bytes of ANSI text comes back cut to 254 bytes.
-  std::u16string GetText(std::u16string_view path = {},
-                             std::u16string_view section = {},
-                             std::u16string_view key = {}, std::u16string_view fallback = {});
-  std::int32_t GetNumber(std::u16string_view path = {},
-                           std::u16string_view section = {},
-                           std::u16string_view key = {}, std::int32_t fallback = 0);
+  std::u16string GetText(std::u16string_view path = {}, std::u16string_view section = {},
+                         std::u16string_view key = {}, std::u16string_view fallback = {});
+  std::int32_t GetNumber(std::u16string_view path = {}, std::u16string_view section = {},
+                         std::u16string_view key = {}, std::int32_t fallback = 0);
   bool DeleteKey(std::u16string_view path = {}, std::u16string_view section = {},
                  std::u16string_view key = {});
-  bool DeleteSection(std::u16string_view path = {},
-                     std::u16string_view section = {});
+  bool DeleteSection(std::u16string_view path = {}, std::u16string_view section = {});
 
  private:
   void RefreshValue();
   std::u16string ReadText(std::u16string_view section, std::u16string_view key,
-                              std::u16string_view path, std::u16string_view fallback);
+                          std::u16string_view path, std::u16string_view fallback);
   bool PathExists(std::u16string_view path);
 
   std::u16string_view PathOr(std::u16string_view given) const;

@@ -38,7 +38,8 @@ std::optional<double> ParseDecimal(const std::u16string& text) {
   const std::string_view body =
       !digits.empty() && digits.front() == '-' ? digits.substr(1) : digits;
   // from_chars would also take "inf" and "nan", which are not numbers a user writes.
-  if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body.front())) || body.front() == '.')) {
+  if (body.empty() ||
+      !(std::isdigit(static_cast<unsigned char>(body.front())) || body.front() == '.')) {
     return std::nullopt;
   }
   double number = 0;

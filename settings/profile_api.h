@@ -17,8 +17,7 @@ class ProfileApi {
   // whole buffer comes back, converted from ANSI, NULs included: finding the end of the
   // value is the caller's business.
   virtual std::u16string GetString(std::u16string_view section, std::u16string_view key,
-                                   std::u16string_view def, int size,
-                                   std::u16string_view path) = 0;
+                                   std::u16string_view def, int size, std::u16string_view path) = 0;
 
   // GetPrivateProfileIntA: the signed number at the start of the value, `def` when the key
   // or the file is missing.
@@ -27,8 +26,7 @@ class ProfileApi {
 
   // WritePrivateProfileStringA: no value deletes the key, no key deletes the section.
   virtual void WriteString(std::u16string_view section, std::optional<std::u16string_view> key,
-                           std::optional<std::u16string_view> value,
-                           std::u16string_view path) = 0;
+                           std::optional<std::u16string_view> value, std::u16string_view path) = 0;
 
   // True when the attributes of the path can be read (an existing file or folder).
   virtual bool PathExists(std::u16string_view path) = 0;

@@ -14,8 +14,7 @@ namespace {
 class Win32Profile final : public ProfileApi {
  public:
   std::u16string GetString(std::u16string_view section, std::u16string_view key,
-                           std::u16string_view def, int size,
-                           std::u16string_view path) override {
+                           std::u16string_view def, int size, std::u16string_view path) override {
     std::string buffer(static_cast<size_t>(size), '\0');
     GetPrivateProfileStringA(ToAnsi(section).c_str(), ToAnsi(key).c_str(), ToAnsi(def).c_str(),
                              buffer.data(), static_cast<DWORD>(size), ToAnsi(path).c_str());

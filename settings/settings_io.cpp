@@ -10,13 +10,19 @@ namespace {
 
 std::int16_t RunState::*FlagOf(SettingId id) {
   switch (id) {
-    case SettingId::PL: return &RunState::playlist_on;
-    case SettingId::Option: return &RunState::options_on;
-    case SettingId::Always: return &RunState::always_on_top;
-    case SettingId::RANDOM: return &RunState::random_on;
-    case SettingId::REPEAT: return &RunState::repeat_on;
+    case SettingId::PL:
+      return &RunState::playlist_on;
+    case SettingId::Option:
+      return &RunState::options_on;
+    case SettingId::Always:
+      return &RunState::always_on_top;
+    case SettingId::RANDOM:
+      return &RunState::random_on;
+    case SettingId::REPEAT:
+      return &RunState::repeat_on;
     case SettingId::X:
-    case SettingId::Y: break;
+    case SettingId::Y:
+      break;
   }
   return nullptr;
 }

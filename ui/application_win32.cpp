@@ -70,7 +70,7 @@ bool Application::Start() {
   playlist_ = std::make_unique<Playlist>(*hidden_list_, *visible_list_);
   drops_ = FileDropRegistration(playlist_window_.NameList(), *playlist_);
   player_ = std::make_unique<TrackPlayer>(state_, *playlist_, existence_, decoder_,
-                                           static_cast<PlayerView&>(*this));
+                                          static_cast<PlayerView&>(*this));
 
   settings_as_read_ = LoadSettings(state_, static_cast<SettingsWindows&>(*this));
 
@@ -151,38 +151,74 @@ bool Application::TabKey(const MSG& message) {
 
 void Application::Run(Command command) {
   switch (command) {
-    case Command::Play: player_->Play(); break;
-    case Command::Stop: player_->StopTrack(); break;
-    case Command::PreviousTrack: player_->PrevTrack(); break;
-    case Command::NextTrack: player_->NextTrack(); break;
-    case Command::AddTracks: AddTracks(main_window_.hwnd(), *playlist_); break;
-    case Command::ToggleRandom: rules_.ToggleOption(OptionBox::kRandom); break;
-    case Command::ToggleRepeat: rules_.ToggleOption(OptionBox::kRepeat); break;
-    case Command::ToggleAlwaysOnTop: rules_.ToggleAlwaysOnTop(); break;
-    case Command::ShowAll: rules_.ShowAll(); break;
-    case Command::HideAll: rules_.HideAll(); break;
-    case Command::Exit: Exit(); break;
-    case Command::RemoveSelected: playlist_->RemoveSelected(); break;
-    case Command::ClearPlaylist: playlist_->Clear(); break;
+    case Command::Play:
+      player_->Play();
+      break;
+    case Command::Stop:
+      player_->StopTrack();
+      break;
+    case Command::PreviousTrack:
+      player_->PrevTrack();
+      break;
+    case Command::NextTrack:
+      player_->NextTrack();
+      break;
+    case Command::AddTracks:
+      AddTracks(main_window_.hwnd(), *playlist_);
+      break;
+    case Command::ToggleRandom:
+      rules_.ToggleOption(OptionBox::kRandom);
+      break;
+    case Command::ToggleRepeat:
+      rules_.ToggleOption(OptionBox::kRepeat);
+      break;
+    case Command::ToggleAlwaysOnTop:
+      rules_.ToggleAlwaysOnTop();
+      break;
+    case Command::ShowAll:
+      rules_.ShowAll();
+      break;
+    case Command::HideAll:
+      rules_.HideAll();
+      break;
+    case Command::Exit:
+      Exit();
+      break;
+    case Command::RemoveSelected:
+      playlist_->RemoveSelected();
+      break;
+    case Command::ClearPlaylist:
+      playlist_->Clear();
+      break;
     case Command::OpenListFile:
       list_file_dialog_.OpenListFile(main_window_.hwnd(), *playlist_);
       break;
     case Command::SaveListFileAs:
       list_file_dialog_.SaveListFileAs(main_window_.hwnd(), *playlist_);
       break;
-    case Command::TogglePlaylistWindow: rules_.ToggleAttached(PlayerWindow::Playlist); break;
-    case Command::ToggleOptionsWindow: rules_.ToggleAttached(PlayerWindow::Options); break;
-    case Command::PlayFocusedEntry: player_->PlayFocused(); break;
-    case Command::RandomBoxChanged: rules_.OptionBoxChanged(OptionBox::kRandom); break;
-    case Command::RepeatBoxChanged: rules_.OptionBoxChanged(OptionBox::kRepeat); break;
+    case Command::TogglePlaylistWindow:
+      rules_.ToggleAttached(PlayerWindow::Playlist);
+      break;
+    case Command::ToggleOptionsWindow:
+      rules_.ToggleAttached(PlayerWindow::Options);
+      break;
+    case Command::PlayFocusedEntry:
+      player_->PlayFocused();
+      break;
+    case Command::RandomBoxChanged:
+      rules_.OptionBoxChanged(OptionBox::kRandom);
+      break;
+    case Command::RepeatBoxChanged:
+      rules_.OptionBoxChanged(OptionBox::kRepeat);
+      break;
   }
 }
 
 void Application::OpenMenu(PopupMenu menu, HWND owner) {
   POINT pointer{};
   GetCursorPos(&pointer);
-  TrackPopupMenu(menu == PopupMenu::List ? holder_window_.ListMenu() : holder_window_.MainMenu(),
-                 0, pointer.x, pointer.y, 0, owner, nullptr);
+  TrackPopupMenu(menu == PopupMenu::List ? holder_window_.ListMenu() : holder_window_.MainMenu(), 0,
+                 pointer.x, pointer.y, 0, owner, nullptr);
 }
 
 void Application::MainWindowDragged() {
@@ -198,9 +234,12 @@ void Application::PollHotKeys() {
 
 const Window& Application::WindowOf(PlayerWindow window) const {
   switch (window) {
-    case PlayerWindow::Playlist: return playlist_window_;
-    case PlayerWindow::Options: return options_window_;
-    case PlayerWindow::Main: break;
+    case PlayerWindow::Playlist:
+      return playlist_window_;
+    case PlayerWindow::Options:
+      return options_window_;
+    case PlayerWindow::Main:
+      break;
   }
   return main_window_;
 }
@@ -229,9 +268,12 @@ void Application::SetTop(float twips) {
 
 PlayerWindow Application::PlayerWindowOf(SettingsWindow window) {
   switch (window) {
-    case SettingsWindow::kPlaylist: return PlayerWindow::Playlist;
-    case SettingsWindow::kOptions: return PlayerWindow::Options;
-    case SettingsWindow::kMain: break;
+    case SettingsWindow::kPlaylist:
+      return PlayerWindow::Playlist;
+    case SettingsWindow::kOptions:
+      return PlayerWindow::Options;
+    case SettingsWindow::kMain:
+      break;
   }
   return PlayerWindow::Main;
 }

@@ -17,10 +17,10 @@ enum class Command {
   HideAll,            // 最小化(&D)
   Exit,               // 終了(&Q)
   // The list menu, after 曲の追加(&A).
-  RemoveSelected,     // 曲の削除(&D)
-  ClearPlaylist,      // 全て削除(&Q)
-  OpenListFile,       // リスト読み込み(&O)
-  SaveListFileAs,     // リスト書き込み(&S)
+  RemoveSelected,  // 曲の削除(&D)
+  ClearPlaylist,   // 全て削除(&Q)
+  OpenListFile,    // リスト読み込み(&O)
+  SaveListFileAs,  // リスト書き込み(&S)
   // Controls that no menu item stands for.
   TogglePlaylistWindow,  // the "PL" button
   ToggleOptionsWindow,   // the "Option" button

@@ -31,8 +31,8 @@ UniqueFont MakeFont(const wchar_t* face, float points, bool bold, BYTE charset);
 UniqueFont MakeFontFromFaces(const std::vector<const wchar_t*>& faces, float points, bool bold,
                              BYTE charset);
 
-HWND CreateChild(HWND parent, int id, const wchar_t* window_class, const wchar_t* text,
-                 DWORD style, TwipsRect where);
+HWND CreateChild(HWND parent, int id, const wchar_t* window_class, const wchar_t* text, DWORD style,
+                 TwipsRect where);
 
 // Draws an owner-drawn button as a graphical button with a white face.
 void DrawWhiteButton(const DRAWITEMSTRUCT& item);

@@ -28,8 +28,8 @@ bool FaceInstalled(HDC dc, const wchar_t* face) {
 UniqueFont MakeFont(const wchar_t* face, float points, bool bold, BYTE charset) {
   const int height = PointsToPixels(WindowDc(nullptr).get(), points);
   return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
+                                charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, face));
 }
 
 UniqueFont MakeFontFromFaces(const std::vector<const wchar_t*>& faces, float points, bool bold,
@@ -47,8 +47,8 @@ UniqueFont MakeFontFromFaces(const std::vector<const wchar_t*>& faces, float poi
   return MakeFont(chosen, points, bold, charset);
 }
 
-HWND CreateChild(HWND parent, int id, const wchar_t* window_class, const wchar_t* text,
-                 DWORD style, TwipsRect where) {
+HWND CreateChild(HWND parent, int id, const wchar_t* window_class, const wchar_t* text, DWORD style,
+                 TwipsRect where) {
   const PixelRect r = ToPixels(where);
   return CreateWindowExW(0, window_class, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
                          r.left, r.top, r.width, r.height, parent,
@@ -97,9 +97,9 @@ bool PictureSurface::Create(HWND window, int bitmap_id, const std::vector<LineSp
     MemoryDc target(screen);
     SelectObjectScope keep_target(target.get(), surface_.get());
     FillRect(target.get(), &client, GetSysColorBrush(COLOR_BTNFACE));
-    UniqueBitmap picture(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
-                                                         MAKEINTRESOURCEW(bitmap_id), IMAGE_BITMAP,
-                                                         0, 0, LR_CREATEDIBSECTION)));
+    UniqueBitmap picture(
+        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(bitmap_id),
+                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (picture) {
       MemoryDc source(screen);
       SelectObjectScope keep_source(source.get(), picture.get());

@@ -24,9 +24,12 @@ HMENU BuildPopup(const std::array<MenuItem, N>& items) {
 
 UINT MenuIdOf(MenuMark mark) {
   switch (mark) {
-    case MenuMark::kAlwaysOnTop: return MenuId(Command::ToggleAlwaysOnTop);
-    case MenuMark::kRandom: return MenuId(Command::ToggleRandom);
-    case MenuMark::kRepeat: return MenuId(Command::ToggleRepeat);
+    case MenuMark::kAlwaysOnTop:
+      return MenuId(Command::ToggleAlwaysOnTop);
+    case MenuMark::kRandom:
+      return MenuId(Command::ToggleRandom);
+    case MenuMark::kRepeat:
+      return MenuId(Command::ToggleRepeat);
   }
   return 0;
 }

@@ -32,14 +32,21 @@ constexpr DWORD kLabel = SS_LEFT | SS_NOPREFIX | SS_NOTIFY;
 constexpr TwipsRect kTimeStripPlace{240, 315, 2625, 255};
 
 const ControlSpec kControls[] = {
-    {ids::kOptionsButton, L"BUTTON", L"Option", kButton, {3120, 600, 735, 255},
+    {ids::kOptionsButton,
+     L"BUTTON",
+     L"Option",
+     kButton,
+     {3120, 600, 735, 255},
      Command::ToggleOptionsWindow},
-    {ids::kPlaylistButton, L"BUTTON", L"PL", kButton, {3120, 360, 735, 255},
+    {ids::kPlaylistButton,
+     L"BUTTON",
+     L"PL",
+     kButton,
+     {3120, 360, 735, 255},
      Command::TogglePlaylistWindow},
     {ids::kEjectButton, L"BUTTON", L"Eject", kButton, {3120, 960, 735, 375}, Command::AddTracks},
     {ids::kNextButton, L"BUTTON", L"Next", kButton, {2400, 960, 735, 375}, Command::NextTrack},
-    {ids::kPrevButton, L"BUTTON", L"Prev", kButton, {1680, 960, 735, 375},
-     Command::PreviousTrack},
+    {ids::kPrevButton, L"BUTTON", L"Prev", kButton, {1680, 960, 735, 375}, Command::PreviousTrack},
     {ids::kStopButton, L"BUTTON", L"Stop", kButton, {960, 960, 735, 375}, Command::Stop},
     {ids::kPlayButton, L"BUTTON", L"Play", kButton, {240, 960, 735, 375}, Command::Play},
     {ids::kTitleLabel, L"STATIC", L"", kLabel | SS_LEFTNOWORDWRAP, {240, 670, 2625, 170}, {}},
@@ -77,8 +84,8 @@ bool HasPressHandling(int id) {
 }  // namespace
 
 bool MainWindow::Create() {
-  icon_.reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                            MAKEINTRESOURCEW(IDI_SORANE), IMAGE_ICON, 32, 32, 0)));
+  icon_.reset(static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_SORANE), IMAGE_ICON, 32, 32, 0)));
   if (!CreateBorderless(L"SoraneForm1", L"Sorane", TwipsToPixels(kMainWidth),
                         TwipsToPixels(kMainHeight), icon_.get())) {
     return false;
@@ -104,9 +111,9 @@ bool MainWindow::Create() {
     }
   }
   const PixelRect strip = ToPixels(kTimeStripPlace);
-  if (!surface_.Create(hwnd(), IDB_FORM1, kLines,
-                       {RECT{strip.left, strip.top, strip.left + strip.width,
-                             strip.top + strip.height}})) {
+  if (!surface_.Create(
+          hwnd(), IDB_FORM1, kLines,
+          {RECT{strip.left, strip.top, strip.left + strip.width, strip.top + strip.height}})) {
     return false;
   }
   StartMonitorTimer();

@@ -61,9 +61,7 @@ void OptionsWindow::SetTicked(OptionBox box, bool ticked) {
   SendDlgItemMessageW(hwnd(), IdOf(box), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-TwipsPoint OptionsWindow::DockedPosition() const {
-  return DockedOptionsPosition(main_.Position());
-}
+TwipsPoint OptionsWindow::DockedPosition() const { return DockedOptionsPosition(main_.Position()); }
 
 LRESULT OptionsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {

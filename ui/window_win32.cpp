@@ -37,8 +37,8 @@ bool Window::CreateBorderless(const wchar_t* class_name, const wchar_t* title, i
   }
   // A tool window gets no taskbar button; WS_POPUP without caption has no border.
   // The handle is bound at WM_NCCREATE; a creation that fails later leaves none.
-  HWND created = CreateWindowExW(WS_EX_TOOLWINDOW, class_name, title, WS_POPUP | WS_CLIPCHILDREN,
-                                 0, 0, width, height, nullptr, nullptr, instance, this);
+  HWND created = CreateWindowExW(WS_EX_TOOLWINDOW, class_name, title, WS_POPUP | WS_CLIPCHILDREN, 0,
+                                 0, width, height, nullptr, nullptr, instance, this);
   if (!created) hwnd_ = nullptr;
   return hwnd_ != nullptr;
 }
@@ -98,10 +98,14 @@ LRESULT PictureWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 int MouseButtonOf(UINT message) {
   switch (message) {
-    case WM_LBUTTONDOWN: return 1;
-    case WM_RBUTTONDOWN: return 2;
-    case WM_MBUTTONDOWN: return 4;
-    default: return 0;
+    case WM_LBUTTONDOWN:
+      return 1;
+    case WM_RBUTTONDOWN:
+      return 2;
+    case WM_MBUTTONDOWN:
+      return 4;
+    default:
+      return 0;
   }
 }
 

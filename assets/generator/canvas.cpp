@@ -30,7 +30,8 @@ Colour CrayonTone(std::int32_t tone) {
     const ToneKey& lo = kToneKeys[i - 1];
     const ToneKey& hi = kToneKeys[i];
     if (tone <= hi.tone) {
-      const auto t = static_cast<std::int32_t>((std::int64_t{tone - lo.tone} << 16) / (hi.tone - lo.tone));
+      const auto t =
+          static_cast<std::int32_t>((std::int64_t{tone - lo.tone} << 16) / (hi.tone - lo.tone));
       return {Lerp(lo.colour.r, hi.colour.r, t), Lerp(lo.colour.g, hi.colour.g, t),
               Lerp(lo.colour.b, hi.colour.b, t)};
     }
@@ -39,7 +40,8 @@ Colour CrayonTone(std::int32_t tone) {
 }
 
 Canvas::Canvas(int width, int height, Colour fill)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
 void Canvas::Blend(int x, int y, Colour c, std::int32_t alpha) {

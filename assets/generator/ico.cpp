@@ -44,7 +44,8 @@ Bytes EncodeIcon(const IconImage& image) {
     for (int byte = 0; byte < 4; ++byte) {
       std::uint8_t bits = 0;
       for (int bit = 0; bit < 8; ++bit) {
-        if (!image.opaque[y * kIconSize + byte * 8 + bit]) bits |= static_cast<std::uint8_t>(0x80 >> bit);
+        if (!image.opaque[y * kIconSize + byte * 8 + bit])
+          bits |= static_cast<std::uint8_t>(0x80 >> bit);
       }
       out.push_back(bits);
     }

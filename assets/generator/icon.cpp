@@ -14,24 +14,19 @@ constexpr std::int64_t P(std::int64_t whole, std::int64_t sixteenths = 0) {
 
 constexpr std::int64_t Sq(std::int64_t v) { return v * v; }
 
+// clang-format off: one colour a line, as the comments number them
 constexpr std::array<Colour, 16> kPalette = {
-    Rgb8(0, 0, 0),        // 0 transparent pixels
-    Rgb8(38, 32, 74),     // 1 rim of the sky
-    Rgb8(66, 58, 132),    // 2-8 the sky from dusk above to pale light below
-    Rgb8(82, 78, 152),
-    Rgb8(98, 100, 172),
-    Rgb8(116, 126, 192),
-    Rgb8(136, 152, 210),
-    Rgb8(158, 180, 224),
-    Rgb8(182, 206, 236),
-    Rgb8(250, 250, 255),  // 9 the note
-    Rgb8(214, 228, 246),  // 10 the sound
+    Rgb8(0, 0, 0),      // 0 transparent pixels
+    Rgb8(38, 32, 74),   // 1 rim of the sky
+    Rgb8(66, 58, 132),  // 2-8 the sky from dusk above to pale light below
+    Rgb8(82, 78, 152),   Rgb8(98, 100, 172),  Rgb8(116, 126, 192), Rgb8(136, 152, 210),
+    Rgb8(158, 180, 224), Rgb8(182, 206, 236), Rgb8(250, 250, 255),  // 9 the note
+    Rgb8(214, 228, 246),                                            // 10 the sound
     Rgb8(160, 160, 206),  // 11-13 in-between tones for soft edges
-    Rgb8(122, 116, 178),
-    Rgb8(200, 206, 238),
-    Rgb8(246, 222, 150),  // 14 a star
-    Rgb8(88, 82, 150),    // 15
+    Rgb8(122, 116, 178), Rgb8(200, 206, 238), Rgb8(246, 222, 150),  // 14 a star
+    Rgb8(88, 82, 150),                                              // 15
 };
+// clang-format on
 
 constexpr std::int64_t kCentre = P(16);
 constexpr std::int64_t kRadius = P(15);
@@ -88,8 +83,7 @@ bool InSound(std::int64_t x, std::int64_t y) {
 bool InStar(std::int64_t x, std::int64_t y) {
   // A small four-pointed twinkle in the upper left of the sky.
   const std::int64_t dx = Abs(x - P(8, 8)), dy = Abs(y - P(9, 8));
-  return (dx <= P(0, 8) && dy <= P(2)) || (dy <= P(0, 8) && dx <= P(2)) ||
-         (dx + dy <= P(1));
+  return (dx <= P(0, 8) && dy <= P(2)) || (dy <= P(0, 8) && dx <= P(2)) || (dx + dy <= P(1));
 }
 
 // Colour of one sample inside the sky disc.
@@ -141,7 +135,8 @@ IconImage PaintIcon() {
       const int i = py * kIconSize + px;
       image.opaque[i] = inside * 2 >= kGrid * kGrid;
       if (image.opaque[i]) {
-        const Colour mean = {static_cast<std::int32_t>(r / inside), static_cast<std::int32_t>(g / inside),
+        const Colour mean = {static_cast<std::int32_t>(r / inside),
+                             static_cast<std::int32_t>(g / inside),
                              static_cast<std::int32_t>(b / inside)};
         image.index[i] = Nearest(mean);
       }

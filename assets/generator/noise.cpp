@@ -28,8 +28,8 @@ std::int32_t ValueNoise1(std::int64_t x, std::int32_t cell, std::uint32_t seed) 
 std::int32_t ValueNoise2(std::int64_t x, std::int64_t y, std::int32_t cell, std::uint32_t seed) {
   const Cell cx = Locate(x, cell);
   const Cell cy = Locate(y, cell);
-  const std::int32_t top = Lerp(Hash16(cx.index, cy.index, seed),
-                                Hash16(cx.index + 1, cy.index, seed), cx.fraction);
+  const std::int32_t top =
+      Lerp(Hash16(cx.index, cy.index, seed), Hash16(cx.index + 1, cy.index, seed), cx.fraction);
   const std::int32_t bottom = Lerp(Hash16(cx.index, cy.index + 1, seed),
                                    Hash16(cx.index + 1, cy.index + 1, seed), cx.fraction);
   return Lerp(top, bottom, cy.fraction);

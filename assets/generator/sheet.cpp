@@ -37,7 +37,8 @@ Field PaperTooth() {
 // 1 away from the lines; near a pair of lines and between them only about a third of each
 // stroke is laid down, so the lines stand on a quiet ground.
 std::int32_t QuietNear(int position, int first, int second) {
-  const int distance = position < first ? first - position : (position > second ? position - second : 0);
+  const int distance =
+      position < first ? first - position : (position > second ? position - second : 0);
   const std::int32_t quiet = 30 * kPercent;
   return quiet + MulQ16(kOne - quiet, SmoothRamp(distance, 3, 9));
 }
@@ -74,7 +75,8 @@ void PaintGround(Canvas& canvas, const Field& tooth) {
 // Unit vector in Q14 for a direction given as integers.
 std::pair<std::int32_t, std::int32_t> UnitQ14(std::int64_t x, std::int64_t y) {
   const std::int64_t length = ISqrt(static_cast<std::uint64_t>(x * x + y * y));
-  return {static_cast<std::int32_t>(x * (1 << 14) / length), static_cast<std::int32_t>(y * (1 << 14) / length)};
+  return {static_cast<std::int32_t>(x * (1 << 14) / length),
+          static_cast<std::int32_t>(y * (1 << 14) / length)};
 }
 
 struct Cluster {
@@ -83,14 +85,15 @@ struct Cluster {
 
 // A patch of parallel strokes laid side by side, as a hand hatches: one direction, one
 // tone and one length, each stroke a little off.
-void HatchCluster(Canvas& canvas, const Cluster& c, Prng& rng, const Field& tooth, const Field& calm) {
+void HatchCluster(Canvas& canvas, const Cluster& c, Prng& rng, const Field& tooth,
+                  const Field& calm) {
   const std::int32_t rise = rng.Range(850, 1250);  // strokes climb to the right at 40-51 deg
   const int count = rng.Range(3, 7);
   const std::int32_t spacing = rng.Range(5 * kPixel / 2, 7 * kPixel / 2);
   const std::int32_t length = rng.Range(12 * kPixel, 26 * kPixel);
   const bool light = rng.Chance(30);
-  std::int32_t tone = light ? rng.Range(70 * kPercent, 82 * kPercent)
-                            : rng.Range(42 * kPercent, 56 * kPercent);
+  std::int32_t tone =
+      light ? rng.Range(70 * kPercent, 82 * kPercent) : rng.Range(42 * kPercent, 56 * kPercent);
   tone += MulQ16(Centred(ValueNoise2(c.x, c.y, 50, 31)), 12 * kPercent);
   const std::int32_t pressure = rng.Range(55 * kPercent, 90 * kPercent);
 
@@ -100,7 +103,8 @@ void HatchCluster(Canvas& canvas, const Cluster& c, Prng& rng, const Field& toot
     Stroke s;
     std::tie(s.dx, s.dy) = UnitQ14(1000, -(rise + rng.Range(-60, 60)));
     s.length = length + rng.Range(-4 * kPixel, 4 * kPixel);
-    const std::int64_t offset = (2 * i - (count - 1)) * spacing / 2 + rng.Range(-kPixel / 2, kPixel / 2);
+    const std::int64_t offset =
+        (2 * i - (count - 1)) * spacing / 2 + rng.Range(-kPixel / 2, kPixel / 2);
     const std::int64_t shift = rng.Range(-3 * kPixel, 3 * kPixel) - s.length / 2;
     s.x = c.x + (offset * nx + shift * cx) / (1 << 14);
     s.y = c.y + (offset * ny + shift * cy) / (1 << 14);
@@ -115,7 +119,7 @@ void HatchCluster(Canvas& canvas, const Cluster& c, Prng& rng, const Field& toot
 
 void Hatch(Canvas& canvas, const Field& tooth, const Field& calm) {
   Prng rng(kSeed);
-  constexpr int kGrid = 10;     // pixels between cluster centres before jitter
+  constexpr int kGrid = 10;      // pixels between cluster centres before jitter
   constexpr int kOverhang = 24;  // clusters beyond the sheet reach into its edges
   std::vector<Cluster> clusters;
   for (int gy = -kOverhang; gy < kSheetHeight + kOverhang; gy += kGrid) {
@@ -126,7 +130,8 @@ void Hatch(Canvas& canvas, const Field& tooth, const Field& calm) {
   }
   // Laid down in random order so that no direction of overlap shows.
   for (std::size_t i = clusters.size() - 1; i > 0; --i) {
-    std::swap(clusters[i], clusters[static_cast<std::size_t>(rng.Range(0, static_cast<std::int32_t>(i)))]);
+    std::swap(clusters[i],
+              clusters[static_cast<std::size_t>(rng.Range(0, static_cast<std::int32_t>(i)))]);
   }
   for (const Cluster& c : clusters) HatchCluster(canvas, c, rng, tooth, calm);
 }
@@ -147,8 +152,10 @@ std::int64_t GrainOffset(const Field& tooth, int x, int y) {
 void PaintRims(Canvas& canvas, const Field& tooth) {
   for (int y = 0; y < kSheetHeight; ++y) {
     for (int x = 0; x < kSheetWidth; ++x) {
-      const std::int64_t top = RaggedDepth(x, 2 * kPixel, 4 * kPixel, 41) - (y * kPixel + kPixel / 2);
-      const std::int64_t left = RaggedDepth(y, 2 * kPixel, 4 * kPixel, 43) - (x * kPixel + kPixel / 2);
+      const std::int64_t top =
+          RaggedDepth(x, 2 * kPixel, 4 * kPixel, 41) - (y * kPixel + kPixel / 2);
+      const std::int64_t left =
+          RaggedDepth(y, 2 * kPixel, 4 * kPixel, 43) - (x * kPixel + kPixel / 2);
       const std::int32_t alpha =
           SmoothRamp(std::max(top, left) + GrainOffset(tooth, x, y), -kPixel, kPixel);
       if (alpha == 0) continue;
@@ -168,10 +175,12 @@ void PaintShadows(Canvas& canvas, const Field& tooth) {
       const std::int64_t from_bottom = (kSheetHeight - y) * kPixel - kPixel / 2;
       const std::int64_t grain = GrainOffset(tooth, x, y);
       const std::int32_t right =
-          MulQ16(SmoothRamp(RaggedDepth(y, 3 * kPixel, 4 * kPixel, 51) - from_right + grain, -kPixel, kPixel),
+          MulQ16(SmoothRamp(RaggedDepth(y, 3 * kPixel, 4 * kPixel, 51) - from_right + grain,
+                            -kPixel, kPixel),
                  SmoothRamp(y, 3, 12));
       const std::int32_t bottom =
-          MulQ16(SmoothRamp(RaggedDepth(x, 3 * kPixel, 4 * kPixel, 53) - from_bottom + grain, -kPixel, kPixel),
+          MulQ16(SmoothRamp(RaggedDepth(x, 3 * kPixel, 4 * kPixel, 53) - from_bottom + grain,
+                            -kPixel, kPixel),
                  SmoothRamp(x, 3, 12));
       std::int32_t alpha = std::max(right, bottom);
       if (alpha == 0) continue;

@@ -45,7 +45,8 @@ void DrawStroke(Canvas& canvas, const Stroke& s, const Field& tooth, const Field
       pressure = MulQ16(pressure, cover);
 
       const std::int32_t grain = MulQ16(tooth.at(x, y), kOne * 70 / 100);
-      const auto deposit = static_cast<std::int32_t>(Clamp((std::int64_t{pressure} - grain) * 5 / 2, 0, kOne));
+      const auto deposit =
+          static_cast<std::int32_t>(Clamp((std::int64_t{pressure} - grain) * 5 / 2, 0, kOne));
       canvas.Blend(x, y, s.colour, MulQ16(deposit, calm.at(x, y)));
     }
   }

@@ -17,7 +17,7 @@ struct Stroke {
   std::int32_t bow;         // sideways bulge at the middle, 1/256 pixel
   std::int32_t pressure;    // peak pressure, Q16
   Colour colour;
-  std::uint32_t seed;       // how the pressure and width waver along the stroke
+  std::uint32_t seed;  // how the pressure and width waver along the stroke
 };
 
 // tooth: height of the paper's grain per pixel (Q16); calm: how much of the stroke a pixel

@@ -54,7 +54,8 @@ std::u16string FromAnsi(std::string_view bytes) {
   const int chars = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
   std::u16string out(static_cast<size_t>(chars > 0 ? chars : 0), u'\0');
   if (chars > 0) {
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(out.data()), chars);
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(out.data()),
+                        chars);
   }
   return out;
 }

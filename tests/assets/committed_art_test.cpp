@@ -19,7 +19,8 @@ TEST(CommittedArtTest, GeneratorWritesTheCommittedFilesByteForByte) {
         << "assets/" << file.name << " differs from the generator's output; after changing the "
         << "generator run: cmake --build <build> --target regenerate_art";
   }
-  EXPECT_EQ(names, (std::set<std::string>{"form1.bmp", "form2.bmp", "form3.bmp", "sorane.ico", "file.ico"}));
+  EXPECT_EQ(names, (std::set<std::string>{"form1.bmp", "form2.bmp", "form3.bmp", "sorane.ico",
+                                          "file.ico"}));
 }
 
 TEST(CommittedArtTest, GeneratorKeepsNoStateBetweenRuns) {

@@ -15,13 +15,16 @@ using art_test::U16;
 using art_test::U32;
 
 std::uint32_t Big32(const Bytes& b, std::size_t at) {
-  return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 | b[at + 3];
+  return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 |
+         std::uint32_t{b[at + 2]} << 8 | b[at + 3];
 }
 
 struct Image {
   int size = 0;
   std::vector<std::array<int, 4>> rgba;  // top row first
-  const std::array<int, 4>& at(int x, int y) const { return rgba[static_cast<std::size_t>(y * size + x)]; }
+  const std::array<int, 4>& at(int x, int y) const {
+    return rgba[static_cast<std::size_t>(y * size + x)];
+  }
 };
 
 struct Entry {
@@ -79,7 +82,8 @@ Image DecodePng(const Bytes& d) {
       EXPECT_EQ(d[at + 16], 8);  // bits a channel
       EXPECT_EQ(d[at + 17], 6);  // RGBA
     }
-    if (type == "IDAT") packed.insert(packed.end(), d.begin() + at + 8, d.begin() + at + 8 + length);
+    if (type == "IDAT")
+      packed.insert(packed.end(), d.begin() + at + 8, d.begin() + at + 8 + length);
     at += 12 + length;
   }
   const std::size_t stride = static_cast<std::size_t>(image.size) * 4;
@@ -97,21 +101,32 @@ Image DecodePng(const Bytes& d) {
       const int corner = i >= 4 && y > 0 ? rows[(y - 1) * stride + i - 4] : 0;
       int predicted = 0;
       switch (filter) {
-        case 0: break;
-        case 1: predicted = left; break;
-        case 2: predicted = up; break;
-        case 3: predicted = (left + up) / 2; break;
+        case 0:
+          break;
+        case 1:
+          predicted = left;
+          break;
+        case 2:
+          predicted = up;
+          break;
+        case 3:
+          predicted = (left + up) / 2;
+          break;
         case 4: {
-          const int p = left + up - corner, pa = std::abs(p - left), pb = std::abs(p - up), pc = std::abs(p - corner);
+          const int p = left + up - corner, pa = std::abs(p - left), pb = std::abs(p - up),
+                    pc = std::abs(p - corner);
           predicted = pa <= pb && pa <= pc ? left : (pb <= pc ? up : corner);
           break;
         }
-        default: ADD_FAILURE() << "filter " << int{filter}; break;
+        default:
+          ADD_FAILURE() << "filter " << int{filter};
+          break;
       }
       rows[y * stride + i] = static_cast<std::uint8_t>(v + predicted);
     }
   }
-  for (std::size_t p = 0; p + 4 <= rows.size(); p += 4) image.rgba.push_back({rows[p], rows[p + 1], rows[p + 2], rows[p + 3]});
+  for (std::size_t p = 0; p + 4 <= rows.size(); p += 4)
+    image.rgba.push_back({rows[p], rows[p + 1], rows[p + 2], rows[p + 3]});
   return image;
 }
 

@@ -11,20 +11,23 @@ using art_test::ReadAsset;
 using art_test::U16;
 using art_test::U32;
 
-constexpr std::size_t kImage = 22;                      // after ICONDIR and one entry
-constexpr std::size_t kPaletteAt = kImage + 40;         // after BITMAPINFOHEADER
+constexpr std::size_t kImage = 22;               // after ICONDIR and one entry
+constexpr std::size_t kPaletteAt = kImage + 40;  // after BITMAPINFOHEADER
 constexpr std::size_t kColoursAt = kPaletteAt + 16 * 4;
-constexpr std::size_t kMaskAt = kColoursAt + 32 * 16;   // 4 bits a pixel
-constexpr std::size_t kSize = kMaskAt + 32 * 4;         // 1 bit a pixel
+constexpr std::size_t kMaskAt = kColoursAt + 32 * 16;  // 4 bits a pixel
+constexpr std::size_t kSize = kMaskAt + 32 * 4;        // 1 bit a pixel
 
 // Both bitmaps of an icon are stored bottom-up.
 int ColourIndex(const art_test::Bytes& b, int x, int y) {
-  const std::uint8_t pair = b[kColoursAt + static_cast<std::size_t>(31 - y) * 16 + static_cast<std::size_t>(x / 2)];
+  const std::uint8_t pair =
+      b[kColoursAt + static_cast<std::size_t>(31 - y) * 16 + static_cast<std::size_t>(x / 2)];
   return x % 2 == 0 ? pair >> 4 : pair & 0x0F;
 }
 
 bool Transparent(const art_test::Bytes& b, int x, int y) {
-  return (b[kMaskAt + static_cast<std::size_t>(31 - y) * 4 + static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1;
+  return (b[kMaskAt + static_cast<std::size_t>(31 - y) * 4 + static_cast<std::size_t>(x / 8)] >>
+          (7 - x % 8)) &
+         1;
 }
 
 TEST(IconFileTest, HoldsOne32By32ImageIn16ColoursWithAMask) {

@@ -30,7 +30,8 @@ struct Picture {
   std::vector<std::array<int, 3>> rgb;
 
   const std::array<int, 3>& at(int x, int y) const {
-    return rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    return rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x)];
   }
   double Luma(int x, int y) const {
     const auto& p = at(x, y);
@@ -45,7 +46,8 @@ inline Picture DecodeBmp24(const Bytes& b) {
   const auto height = static_cast<int>(U32(b, 22));
   const std::size_t offset = U32(b, 10);
   const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-  if (width <= 0 || height <= 0 || offset + stride * static_cast<std::size_t>(height) > b.size()) return p;
+  if (width <= 0 || height <= 0 || offset + stride * static_cast<std::size_t>(height) > b.size())
+    return p;
   p.width = width;
   p.height = height;
   p.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -53,8 +55,8 @@ inline Picture DecodeBmp24(const Bytes& b) {
     const std::size_t row = offset + stride * static_cast<std::size_t>(height - 1 - y);
     for (int x = 0; x < width; ++x) {
       const std::size_t at = row + 3 * static_cast<std::size_t>(x);
-      p.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = {
-          b[at + 2], b[at + 1], b[at]};
+      p.rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+            static_cast<std::size_t>(x)] = {b[at + 2], b[at + 1], b[at]};
     }
   }
   return p;

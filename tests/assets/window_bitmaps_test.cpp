@@ -85,7 +85,8 @@ std::vector<std::array<int, 3>> Strip(const Picture& p, bool vertical, bool from
   return strip;
 }
 
-double MeanAbsDifference(const std::vector<std::array<int, 3>>& a, const std::vector<std::array<int, 3>>& b) {
+double MeanAbsDifference(const std::vector<std::array<int, 3>>& a,
+                         const std::vector<std::array<int, 3>>& b) {
   double sum = 0;
   for (std::size_t i = 0; i < a.size(); ++i)
     for (int c = 0; c < 3; ++c) sum += std::abs(a[i][c] - b[i][c]);
@@ -100,9 +101,9 @@ TEST(WindowBitmapTest, TextureRunsOnAcrossEveryJoint) {
     int before_start, after_start, length;
   };
   const Joint joints[] = {
-      {"form1.bmp", "form2.bmp", true, 0, 0, 120},    // main window | playlist window
-      {"form1.bmp", "form3.bmp", false, 0, 0, 290},   // main window over options strip
-      {"form3.bmp", "form2.bmp", true, 0, 120, 58},   // options strip | playlist window
+      {"form1.bmp", "form2.bmp", true, 0, 0, 120},   // main window | playlist window
+      {"form1.bmp", "form3.bmp", false, 0, 0, 290},  // main window over options strip
+      {"form3.bmp", "form2.bmp", true, 0, 120, 58},  // options strip | playlist window
   };
   constexpr int kDepth = 32;  // strips on each side that give the texture's own variation
   for (const auto& j : joints) {
@@ -111,12 +112,17 @@ TEST(WindowBitmapTest, TextureRunsOnAcrossEveryJoint) {
     const Picture& b = Load(j.after);
     ASSERT_GT(a.width, 0);
     ASSERT_GT(b.width, 0);
-    const auto before = [&](int k) { return Strip(a, j.vertical, true, k, j.before_start, j.length); };
-    const auto after = [&](int k) { return Strip(b, j.vertical, false, k, j.after_start, j.length); };
+    const auto before = [&](int k) {
+      return Strip(a, j.vertical, true, k, j.before_start, j.length);
+    };
+    const auto after = [&](int k) {
+      return Strip(b, j.vertical, false, k, j.after_start, j.length);
+    };
 
     double within = 0;
     for (int k = 0; k < kDepth; ++k) {
-      within += MeanAbsDifference(before(k), before(k + 1)) + MeanAbsDifference(after(k), after(k + 1));
+      within +=
+          MeanAbsDifference(before(k), before(k + 1)) + MeanAbsDifference(after(k), after(k + 1));
     }
     within /= 2 * kDepth;
     double unrelated = 0;
@@ -167,9 +173,15 @@ TEST(WindowBitmapTest, OuterEdgesAreLightRimsOrDarkShadowsAndJointsHaveNone) {
     const double inside = MeanLuma(p, {12, 12, p.width - 24, p.height - 24});
     const double edge = MeanLuma(p, e.area);
     switch (e.kind) {
-      case kLight: EXPECT_GT(edge, inside + 40); break;
-      case kDark: EXPECT_LT(edge, inside - 50); break;
-      case kNone: EXPECT_NEAR(edge, inside, 15); break;
+      case kLight:
+        EXPECT_GT(edge, inside + 40);
+        break;
+      case kDark:
+        EXPECT_LT(edge, inside - 50);
+        break;
+      case kNone:
+        EXPECT_NEAR(edge, inside, 15);
+        break;
     }
   }
 }

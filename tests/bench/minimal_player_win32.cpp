@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
   format.nAvgBytesPerSec = kRate * 4;
   HANDLE done = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   HWAVEOUT device = nullptr;
-  if (waveOutOpen(&device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(done), 0, CALLBACK_EVENT) !=
-      MMSYSERR_NOERROR) {
+  if (waveOutOpen(&device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(done), 0,
+                  CALLBACK_EVENT) != MMSYSERR_NOERROR) {
     std::printf("error=no-device\n");
     return 1;
   }
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   const long long total = static_cast<long long>(seconds * kRate);
   auto fill = [&](Block& b) {
     for (int i = 0; i < frames; ++i, ++next_frame) {
-      const short v = static_cast<short>(16384 * std::sin(2 * kPi * kHz * static_cast<double>(next_frame) / kRate));
+      const short v = static_cast<short>(
+          16384 * std::sin(2 * kPi * kHz * static_cast<double>(next_frame) / kRate));
       b.samples[2 * i] = b.samples[2 * i + 1] = v;
     }
     b.header.dwFlags &= ~static_cast<DWORD>(WHDR_DONE);
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   waveOutReset(device);
   for (auto& b : ring) waveOutUnprepareHeader(device, &b.header, sizeof b.header);
   waveOutClose(device);
-  std::printf("played s=%.1f blocks=%d block_ms=%d priority=%d\n", seconds, blocks, block_ms, priority);
+  std::printf("played s=%.1f blocks=%d block_ms=%d priority=%d\n", seconds, blocks, block_ms,
+              priority);
   return 0;
 }

@@ -20,10 +20,10 @@ struct StepCase {
 
 TEST(StepTest, ForwardWrapsAfterTheLastEntry) {
   const StepCase cases[] = {
-      {0, 0, 0},    {0, -1, 0},     // empty playlist
-      {1, 0, 0},    {1, -1, 0},     // one entry
-      {5, 0, 1},    {5, 3, 4},    {5, 4, 0},
-      {5, -1, 0},   {5, 7, 0},      // past the end after removals
+      {0, 0, 0},         {0, -1, 0},  // empty playlist
+      {1, 0, 0},         {1, -1, 0},  // one entry
+      {5, 0, 1},         {5, 3, 4},         {5, 4, 0},
+      {5, -1, 0},        {5, 7, 0},  // past the end after removals
       {32767, 32766, 0}, {32767, 32767, 0},
   };
   for (const auto& c : cases) {
@@ -36,10 +36,15 @@ TEST(StepTest, ForwardWrapsAfterTheLastEntry) {
 
 TEST(StepTest, BackWrapsBeforeTheFirstEntry) {
   const StepCase cases[] = {
-      {0, 0, -1},   {0, -1, -1},    // empty playlist
-      {1, 0, 0},    {1, 1, 0},      // one entry
-      {5, 0, 4},    {5, 4, 3},    {5, 1, 0},
-      {5, -1, 4},   {5, 7, 6},      // past the end: only one down
+      {0, 0, -1},
+      {0, -1, -1},  // empty playlist
+      {1, 0, 0},
+      {1, 1, 0},  // one entry
+      {5, 0, 4},
+      {5, 4, 3},
+      {5, 1, 0},
+      {5, -1, 4},
+      {5, 7, 6},  // past the end: only one down
       {5, std::numeric_limits<std::int16_t>::min(), 4},
   };
   for (const auto& c : cases) {
@@ -93,11 +98,19 @@ TEST(RandomIndexTest, TakesTheIntegerPartOfCountTimesR) {
     std::int16_t expected;
   };
   const Case cases[] = {
-      {10, 0.0f, 0}, {10, 0.05f, 0}, {10, 0.5f, 5}, {10, 0.99f, 9},
-      {3, 0.3333f, 0}, {3, 0.34f, 1}, {3, 0.9f, 2},
-      {1, 0.999f, 0}, {0, 0.5f, 0},
+      {10, 0.0f, 0},
+      {10, 0.05f, 0},
+      {10, 0.5f, 5},
+      {10, 0.99f, 9},
+      {3, 0.3333f, 0},
+      {3, 0.34f, 1},
+      {3, 0.9f, 2},
+      {1, 0.999f, 0},
+      {0, 0.5f, 0},
       // Outside [0, 1): kept in range rather than trusted.
-      {5, 1.0f, 4}, {5, -0.1f, 0}, {5, std::numeric_limits<float>::quiet_NaN(), 0},
+      {5, 1.0f, 4},
+      {5, -0.1f, 0},
+      {5, std::numeric_limits<float>::quiet_NaN(), 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RandomIndex(c.count, c.r), c.expected) << "count " << c.count << " r " << c.r;

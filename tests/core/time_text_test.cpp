@@ -20,7 +20,7 @@ TEST(TimeTextTest, FormatsMinutesAndSeconds) {
       {60, u"01:00"},
       {599, u"09:59"},
       {3599, u"59:59"},
-      {3600, u"60:00"},   // minutes run on past an hour
+      {3600, u"60:00"},  // minutes run on past an hour
       {3665, u"61:05"},
       {5999, u"99:59"},
       {6000, u"100:00"},  // and widen past two digits
@@ -32,7 +32,8 @@ TEST(TimeTextTest, FormatsMinutesAndSeconds) {
 }
 
 TEST(TimeTextTest, NegativeSecondsReadAsZero) {
-  for (const std::int32_t seconds : {-1, -5, -60, -3665, std::numeric_limits<std::int32_t>::min()}) {
+  for (const std::int32_t seconds :
+       {-1, -5, -60, -3665, std::numeric_limits<std::int32_t>::min()}) {
     EXPECT_EQ(TimeText(seconds), u"00:00") << seconds;
   }
 }

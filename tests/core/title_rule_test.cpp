@@ -33,7 +33,8 @@ TEST(TitleLineTest, ChoosesBetweenTitleAndDisplayName) {
       {u"ABCDEFGHIJKLMNOPQRSTUVWXY"sv, u" ABCDEFGHIJKLMNOPQRST"sv},  // 25 -> 20
       {u"ABCDEFGHIJKLMNOPQRST"sv, u" ABCDEFGHIJKLMNOPQRST"sv},
       {u"ABCDEFGHIJKLMNOPQRSTU"sv, u" ABCDEFGHIJKLMNOPQRST"sv},
-      {u"ABCDEFGHIJKLMNOPQRS\U0001F3B5Z"sv, u" ABCDEFGHIJKLMNOPQRS\U0001F3B5"sv},  // pair kept whole
+      {u"ABCDEFGHIJKLMNOPQRS\U0001F3B5Z"sv,
+       u" ABCDEFGHIJKLMNOPQRS\U0001F3B5"sv},  // pair kept whole
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TitleLine(c.title, kName), c.expected)

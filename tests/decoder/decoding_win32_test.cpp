@@ -48,7 +48,8 @@ struct Comparison {
 
 // Aligns the streams (the lag with the least difference over the first samples), then the
 // signal-to-noise ratio of ours against the reference over the whole overlap.
-Comparison Compare(const std::vector<std::int16_t>& ours, const std::vector<std::int16_t>& ref, int channels) {
+Comparison Compare(const std::vector<std::int16_t>& ours, const std::vector<std::int16_t>& ref,
+                   int channels) {
   auto error = [&](int lag, std::size_t limit, double* signal, std::size_t* n) {
     double e = 0, s = 0;
     std::size_t count = 0;
@@ -94,8 +95,9 @@ TEST(Decoding, MatchesMpg123OnEveryFile) {
     EXPECT_EQ(c.lag, 0) << name << ": the encoder delay is cut exactly";
     EXPECT_GT(c.snr_db, 60.0) << name;
     worst = std::min(worst, c.snr_db);
-    std::printf("  %-12s %2d ch %5d Hz  %7zu samples  lag %d  SNR %.1f dB\n", name.c_str(), want.channels, want.rate,
-                c.overlap / static_cast<std::size_t>(want.channels), c.lag, c.snr_db);
+    std::printf("  %-12s %2d ch %5d Hz  %7zu samples  lag %d  SNR %.1f dB\n", name.c_str(),
+                want.channels, want.rate, c.overlap / static_cast<std::size_t>(want.channels),
+                c.lag, c.snr_db);
   }
   std::printf("  lowest SNR against mpg123: %.1f dB\n", worst);
   ::testing::Test::RecordProperty("lowest_snr_db", static_cast<int>(worst));

@@ -12,7 +12,8 @@ namespace vbmp3 {
 namespace {
 
 // Header bytes for version bits (3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5), Layer III, no CRC.
-std::array<std::uint8_t, 4> Header(int version_bits, int bitrate_index, int rate_index, bool pad, int mode) {
+std::array<std::uint8_t, 4> Header(int version_bits, int bitrate_index, int rate_index, bool pad,
+                                   int mode) {
   return {0xFF, static_cast<std::uint8_t>(0xE0 | (version_bits << 3) | (1 << 1) | 1),
           static_cast<std::uint8_t>((bitrate_index << 4) | (rate_index << 2) | (pad ? 2 : 0)),
           static_cast<std::uint8_t>(mode << 6)};
@@ -118,10 +119,12 @@ TEST(FrameHeader, LameFilesOfEveryVersion) {
     const char* name;
     MpegVersion version;
   } cases[] = {
-      {"cbr128", MpegVersion::kMpeg1},     {"cbr320", MpegVersion::kMpeg1},    {"mono32", MpegVersion::kMpeg1},
-      {"lowest32", MpegVersion::kMpeg1},   {"mpeg2_22", MpegVersion::kMpeg2},  {"mpeg2_24", MpegVersion::kMpeg2},
-      {"mpeg2_16m", MpegVersion::kMpeg2},  {"mpeg2_160", MpegVersion::kMpeg2}, {"mpeg25_12", MpegVersion::kMpeg25},
-      {"mpeg25_11m", MpegVersion::kMpeg25}, {"mpeg25_8m", MpegVersion::kMpeg25},
+      {"cbr128", MpegVersion::kMpeg1},     {"cbr320", MpegVersion::kMpeg1},
+      {"mono32", MpegVersion::kMpeg1},     {"lowest32", MpegVersion::kMpeg1},
+      {"mpeg2_22", MpegVersion::kMpeg2},   {"mpeg2_24", MpegVersion::kMpeg2},
+      {"mpeg2_16m", MpegVersion::kMpeg2},  {"mpeg2_160", MpegVersion::kMpeg2},
+      {"mpeg25_12", MpegVersion::kMpeg25}, {"mpeg25_11m", MpegVersion::kMpeg25},
+      {"mpeg25_8m", MpegVersion::kMpeg25},
   };
   for (const auto& c : cases) {
     const auto bytes = test::ReadBytes(test::MediaPath(c.name));
@@ -160,7 +163,8 @@ TEST(VbrHeader, Vbri) {
   auto head = Header(3, 9, 0, false, 1);
   std::vector<std::uint8_t> frame(417, 0);
   std::copy(head.begin(), head.end(), frame.begin());
-  const std::uint8_t vbri[] = {'V', 'B', 'R', 'I', 0, 1, 0x02, 0x40, 0, 75, 0, 1, 0, 0, 0, 0, 0, 200};
+  const std::uint8_t vbri[] = {'V', 'B', 'R', 'I', 0, 1, 0x02, 0x40, 0,
+                               75,  0,   1,   0,   0, 0, 0,    0,    200};
   std::copy(std::begin(vbri), std::end(vbri), frame.begin() + 36);
   auto h = ParseFrameHeader(frame.data());
   auto v = ParseVbrHeader(frame.data(), frame.size(), *h);

@@ -99,7 +99,8 @@ class LibraryTest : public ::testing::Test {
 };
 
 TEST_F(LibraryTest, ExportsThePlainNamesOnly) {
-  for (const char* decorated : {"_vbmp3_init@0", "vbmp3_init@0", "vbmp3_open@8", "_vbmp3_getState@4"})
+  for (const char* decorated :
+       {"_vbmp3_init@0", "vbmp3_init@0", "vbmp3_open@8", "_vbmp3_getState@4"})
     EXPECT_EQ(GetProcAddress(lib_.module(), decorated), nullptr) << decorated;
 }
 
@@ -128,7 +129,8 @@ TEST_F(LibraryTest, RefusesWhatIsNoMp3) {
       Scratch("empty.mp3", {}),
       Scratch("random.mp3", vbmp3::test::RandomBytes(300000, 11)),
       "media\\wav.mp3",
-      Scratch("tagpastend.mp3", vbmp3::test::Cat({tag, vbmp3::test::ReadBytes("media/cbr128.mp3")})),
+      Scratch("tagpastend.mp3",
+              vbmp3::test::Cat({tag, vbmp3::test::ReadBytes("media/cbr128.mp3")})),
       "scratch",
       "",
   };
@@ -171,8 +173,9 @@ TEST_F(LibraryTest, TitlesInTheAnsiCodePage) {
   TrackRecord r;
   auto ansi = [](const std::u16string& s) {
     std::string out(256, '\0');
-    const int n = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(s.c_str()),
-                                      static_cast<int>(s.size()), out.data(), 256, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(s.c_str()),
+                            static_cast<int>(s.size()), out.data(), 256, nullptr, nullptr);
     out.resize(static_cast<std::size_t>(n));
     return out;
   };
@@ -194,13 +197,19 @@ TEST_F(LibraryTest, TitlesInTheAnsiCodePage) {
     EXPECT_EQ(std::string(r.title), "\x8B\xF3\x82\xCC\x89\xB9");
     // Code page 932 bytes in an ISO-8859-1 frame reach the record unchanged.
     const Bytes sjis = {0x8B, 0xF3, 0x82, 0xCC, 0x89, 0xB9};
-    ASSERT_NE(lib_.Open(Scratch("latin1.mp3", Cat({Id3v2Tag(3, 0, TextFrame(3, "TIT2", 0, sjis)), body})), &r), 0);
+    ASSERT_NE(
+        lib_.Open(Scratch("latin1.mp3", Cat({Id3v2Tag(3, 0, TextFrame(3, "TIT2", 0, sjis)), body})),
+                  &r),
+        0);
     EXPECT_EQ(std::string(r.title), "\x8B\xF3\x82\xCC\x89\xB9");
     // 100 times "あ" is 200 bytes: cut to 63 whole characters, never half of one.
     const std::u16string long_title(100, u'あ');
-    ASSERT_NE(lib_.Open(Scratch("long.mp3", Cat({Id3v2Tag(3, 0, TextFrame(3, "TIT2", 1, Utf16Le(long_title, true))), body})),
-                        &r),
-              0);
+    ASSERT_NE(
+        lib_.Open(Scratch("long.mp3",
+                          Cat({Id3v2Tag(3, 0, TextFrame(3, "TIT2", 1, Utf16Le(long_title, true))),
+                               body})),
+                  &r),
+        0);
     EXPECT_EQ(std::strlen(r.title), 126u);
     EXPECT_EQ(std::string(r.title), ansi(std::u16string(63, u'あ')));
     // A path in code page 932, with the 0x5C trail byte of "表" in it.
@@ -208,7 +217,8 @@ TEST_F(LibraryTest, TitlesInTheAnsiCodePage) {
     ASSERT_NE(lib_.Open(path, &r), 0);
     EXPECT_EQ(r.total_seconds, 3);
   } else {
-    GTEST_LOG_(INFO) << "ANSI code page " << GetACP() << ", not 932: the code page 932 checks are left out";
+    GTEST_LOG_(INFO) << "ANSI code page " << GetACP()
+                     << ", not 932: the code page 932 checks are left out";
   }
 }
 
@@ -224,7 +234,7 @@ TEST_F(LibraryTest, PlaysToTheEndAndCountsWhatWasHeard) {
   const DWORD took = WaitForEnd(15000, &max_pos);
   EXPECT_GE(took, 2800u);  // a track of 2.99 s is not over before it was heard
   EXPECT_LT(took, 10000u);
-  EXPECT_EQ(max_pos, 2);    // whole seconds heard: 0, 1, 2; then the end
+  EXPECT_EQ(max_pos, 2);  // whole seconds heard: 0, 1, 2; then the end
   EXPECT_EQ(lib_.State(&pos), 0);
   // Played again from the start without another open.
   lib_.play();

@@ -50,8 +50,8 @@ std::vector<std::uint8_t> Synchsafe(std::uint32_t v) {
 }
 
 std::vector<std::uint8_t> Be32(std::uint32_t v) {
-  return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
-          static_cast<std::uint8_t>(v)};
+  return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+          static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
 }
 
 std::vector<std::uint8_t> Utf16Le(const std::u16string& s, bool bom) {
@@ -93,8 +93,8 @@ std::vector<std::uint8_t> TextFrame(int major, const std::string& id, std::uint8
   return f;
 }
 
-std::vector<std::uint8_t> Id3v2Tag(int major, std::uint8_t flags, const std::vector<std::uint8_t>& body,
-                                   std::size_t padding) {
+std::vector<std::uint8_t> Id3v2Tag(int major, std::uint8_t flags,
+                                   const std::vector<std::uint8_t>& body, std::size_t padding) {
   std::vector<std::uint8_t> tag{'I', 'D', '3', static_cast<std::uint8_t>(major), 0, flags};
   auto size = Synchsafe(static_cast<std::uint32_t>(body.size() + padding));
   tag.insert(tag.end(), size.begin(), size.end());

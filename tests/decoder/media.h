@@ -28,8 +28,8 @@ std::vector<std::uint8_t> Utf16Be(const std::u16string& s, bool bom);
 std::vector<std::uint8_t> TextFrame(int major, const std::string& id, std::uint8_t encoding,
                                     const std::vector<std::uint8_t>& text, std::uint16_t flags = 0);
 // A whole tag: header, frames, padding; flags as in the header byte.
-std::vector<std::uint8_t> Id3v2Tag(int major, std::uint8_t flags, const std::vector<std::uint8_t>& body,
-                                   std::size_t padding = 0);
+std::vector<std::uint8_t> Id3v2Tag(int major, std::uint8_t flags,
+                                   const std::vector<std::uint8_t>& body, std::size_t padding = 0);
 std::vector<std::uint8_t> Id3v1Tag(const std::string& title, const std::string& artist);
 std::vector<std::uint8_t> ApeTag(bool with_header);
 // Inserts 0x00 after each 0xFF.

@@ -59,8 +59,8 @@ int Play(const char* path, double limit_seconds) {
   stop();
   close();
   const std::int32_t opened = open(path, &record) & 0xFFFF;
-  std::printf("open=%d total=%d rate=%d channels=%d\n", opened ? 1 : 0, record.total_seconds, record.sample_rate,
-              record.channels);
+  std::printf("open=%d total=%d rate=%d channels=%d\n", opened ? 1 : 0, record.total_seconds,
+              record.sample_rate, record.channels);
   std::fflush(stdout);
   if (!opened) return 1;
   const double cpu0 = CpuMs();
@@ -70,7 +70,8 @@ int Play(const char* path, double limit_seconds) {
   std::fflush(stdout);
   std::int32_t pos = 0, max_pos = 0, state = 1;
   SIZE_T peak_ws = 0, peak_private = 0;
-  const DWORD limit_ms = limit_seconds > 0 ? static_cast<DWORD>(limit_seconds * 1000) : 30 * 60 * 1000;
+  const DWORD limit_ms =
+      limit_seconds > 0 ? static_cast<DWORD>(limit_seconds * 1000) : 30 * 60 * 1000;
   // The steady cost leaves out the first seconds, which open the sound device.
   constexpr DWORD kSteadyFromMs = 3000;
   double steady_cpu0 = -1;
@@ -92,11 +93,12 @@ int Play(const char* path, double limit_seconds) {
   const DWORD steady_ms = took > kSteadyFromMs ? took - kSteadyFromMs : 0;
   free_lib();
   std::printf(
-      "end ms=%lu maxpos=%d state=%d cpu_ms=%.0f steady_ms=%lu steady_cpu_ms=%.0f base_ws_kb=%lu peak_ws_kb=%lu "
+      "end ms=%lu maxpos=%d state=%d cpu_ms=%.0f steady_ms=%lu steady_cpu_ms=%.0f base_ws_kb=%lu "
+      "peak_ws_kb=%lu "
       "peak_private_kb=%lu\n",
-      static_cast<unsigned long>(took), max_pos, state, cpu, static_cast<unsigned long>(steady_ms), steady_cpu,
-      static_cast<unsigned long>(base_ws / 1024),
-              static_cast<unsigned long>(peak_ws / 1024), static_cast<unsigned long>(peak_private / 1024));
+      static_cast<unsigned long>(took), max_pos, state, cpu, static_cast<unsigned long>(steady_ms),
+      steady_cpu, static_cast<unsigned long>(base_ws / 1024),
+      static_cast<unsigned long>(peak_ws / 1024), static_cast<unsigned long>(peak_private / 1024));
   FreeLibrary(lib);
   return 0;
 }
@@ -127,15 +129,16 @@ int Decode(const char* path) {
   QueryPerformanceCounter(&t1);
   const double wall = (t1.QuadPart - t0.QuadPart) * 1000.0 / f.QuadPart;
   const double audio = bytes * 1000.0 / (info->format.sample_rate * info->format.channels * 2.0);
-  std::printf("decoded audio_ms=%.0f wall_ms=%.1f cpu_ms=%.0f peak_ws_kb=%lu\n", audio, wall, CpuMs() - cpu0,
-              static_cast<unsigned long>(Memory().PeakWorkingSetSize / 1024));
+  std::printf("decoded audio_ms=%.0f wall_ms=%.1f cpu_ms=%.0f peak_ws_kb=%lu\n", audio, wall,
+              CpuMs() - cpu0, static_cast<unsigned long>(Memory().PeakWorkingSetSize / 1024));
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], "play") == 0) return Play(argv[2], argc >= 4 ? std::atof(argv[3]) : 0);
+  if (argc >= 3 && std::strcmp(argv[1], "play") == 0)
+    return Play(argv[2], argc >= 4 ? std::atof(argv[3]) : 0);
   if (argc >= 3 && std::strcmp(argv[1], "decode") == 0) return Decode(argv[2]);
   std::fprintf(stderr, "usage: vbmp3_probe play FILE [SECONDS] | decode FILE\n");
   return 2;

@@ -141,7 +141,8 @@ TEST(StreamSync, ResynchronisesAfterJunkBetweenFrames) {
   ASSERT_TRUE(clean);
   // 500 bytes of junk after the tenth frame.
   std::size_t cut = 0;
-  for (int i = 0; i < 10; ++i) cut += static_cast<std::size_t>(ParseFrameHeader(plain.data() + cut)->frame_bytes);
+  for (int i = 0; i < 10; ++i)
+    cut += static_cast<std::size_t>(ParseFrameHeader(plain.data() + cut)->frame_bytes);
   std::vector<std::uint8_t> head(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(cut));
   std::vector<std::uint8_t> tail(plain.begin() + static_cast<std::ptrdiff_t>(cut), plain.end());
   const auto bytes = Cat({head, test::RandomBytes(500, 3), tail});
@@ -174,8 +175,8 @@ TEST(StreamSync, SingleFrameFile) {
 
 TEST(StreamTags, TrailingId3v1AndApeAreNoFrames) {
   const auto plain = Media("notag");
-  for (const auto& bytes : {Cat({plain, test::Id3v1Tag("T", "A")}), Cat({plain, test::ApeTag(true)}),
-                            Cat({plain, test::ApeTag(false)}),
+  for (const auto& bytes : {Cat({plain, test::Id3v1Tag("T", "A")}),
+                            Cat({plain, test::ApeTag(true)}), Cat({plain, test::ApeTag(false)}),
                             Cat({plain, test::ApeTag(true), test::Id3v1Tag("T", "A")})}) {
     auto info = Scan(bytes);
     ASSERT_TRUE(info);
@@ -188,12 +189,14 @@ TEST(StreamTags, Id3v2BeforeTheFramesIsSkipped) {
   const auto plain = Media("cbr128");
   const auto frame = test::TextFrame(3, "TIT2", 0, {'A', 'b'});
   for (int major : {2, 3, 4}) {
-    const auto tag = test::Id3v2Tag(major, major == 4 ? 0x10 : 0,
-                                    test::TextFrame(major, major == 2 ? "TT2" : "TIT2", 0, {'A', 'b'}), 300);
+    const auto tag =
+        test::Id3v2Tag(major, major == 4 ? 0x10 : 0,
+                       test::TextFrame(major, major == 2 ? "TT2" : "TIT2", 0, {'A', 'b'}), 300);
     const auto bytes = Cat({tag, plain});
     auto info = Scan(bytes);
     ASSERT_TRUE(info) << major;
-    EXPECT_EQ(info->audio_begin, tag.size() + static_cast<std::size_t>(info->format.frame_bytes)) << major;
+    EXPECT_EQ(info->audio_begin, tag.size() + static_cast<std::size_t>(info->format.frame_bytes))
+        << major;
     EXPECT_EQ(info->total_samples, 132300u) << major;
     ASSERT_TRUE(info->tags.title) << major;
     EXPECT_EQ(info->tags.title->ansi, "Ab");
@@ -223,7 +226,9 @@ TEST(StreamErrors, WhatIsNoMp3IsRefused) {
   EXPECT_FALSE(Scan(test::Id3v2Tag(3, 0, {}, 100), &e));
   const auto plain = Media("cbr128");
   const auto size0 = static_cast<std::size_t>(ParseFrameHeader(plain.data())->frame_bytes);
-  EXPECT_FALSE(Scan(std::vector<std::uint8_t>(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(size0)), &e));
+  EXPECT_FALSE(Scan(
+      std::vector<std::uint8_t>(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(size0)),
+      &e));
 }
 
 }  // namespace

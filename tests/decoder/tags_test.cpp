@@ -30,16 +30,16 @@ TEST(Id3v2, TitleInEveryEncoding) {
     std::uint8_t encoding;
     Bytes text;
   } cases[] = {
-      {3, 1, test::Utf16Le(kJapanese, true)},   // UTF-16, little-endian BOM
-      {3, 1, test::Utf16Be(kJapanese, true)},   // UTF-16, big-endian BOM
+      {3, 1, test::Utf16Le(kJapanese, true)},  // UTF-16, little-endian BOM
+      {3, 1, test::Utf16Be(kJapanese, true)},  // UTF-16, big-endian BOM
       {4, 1, test::Utf16Le(kJapanese, true)},
-      {4, 2, test::Utf16Be(kJapanese, false)},  // UTF-16BE
+      {4, 2, test::Utf16Be(kJapanese, false)},                // UTF-16BE
       {4, 3, Ascii("\xE7\xA9\xBA\xE3\x81\xAE\xE9\x9F\xB3")},  // UTF-8
       {2, 1, test::Utf16Le(kJapanese, true)},
   };
   for (const auto& c : cases) {
-    const auto fields =
-        Read(test::Id3v2Tag(c.major, 0, test::TextFrame(c.major, c.major == 2 ? "TT2" : "TIT2", c.encoding, c.text)));
+    const auto fields = Read(test::Id3v2Tag(
+        c.major, 0, test::TextFrame(c.major, c.major == 2 ? "TT2" : "TIT2", c.encoding, c.text)));
     ASSERT_TRUE(fields.title) << c.major << "/" << int{c.encoding};
     EXPECT_TRUE(fields.title->unicode);
     EXPECT_EQ(fields.title->utf16, kJapanese) << c.major << "/" << int{c.encoding};
@@ -50,7 +50,8 @@ TEST(Id3v2, Latin1FramesAreTakenAsAnsiBytes) {
   // "空の音" in code page 932, written the way Japanese taggers do: as ISO-8859-1 bytes.
   const Bytes sjis = {0x8B, 0xF3, 0x82, 0xCC, 0x89, 0xB9};
   for (int major : {2, 3, 4}) {
-    const auto fields = Read(test::Id3v2Tag(major, 0, test::TextFrame(major, major == 2 ? "TT2" : "TIT2", 0, sjis)));
+    const auto fields = Read(
+        test::Id3v2Tag(major, 0, test::TextFrame(major, major == 2 ? "TT2" : "TIT2", 0, sjis)));
     ASSERT_TRUE(fields.title);
     EXPECT_FALSE(fields.title->unicode);
     EXPECT_EQ(fields.title->ansi, std::string(sjis.begin(), sjis.end()));
@@ -58,10 +59,12 @@ TEST(Id3v2, Latin1FramesAreTakenAsAnsiBytes) {
 }
 
 TEST(Id3v2, ArtistAndFirstStringOnly) {
-  const auto body = Cat({test::TextFrame(3, "TALB", 0, Ascii("Album")),
-                         test::TextFrame(3, "TPE1", 1, Cat({test::Utf16Le(u"Band", true), Bytes{0, 0},
-                                                            test::Utf16Le(u"Other", true)})),
-                         test::TextFrame(3, "TIT2", 0, Cat({Ascii("Song"), Bytes{0}, Ascii("Second")}))});
+  const auto body =
+      Cat({test::TextFrame(3, "TALB", 0, Ascii("Album")),
+           test::TextFrame(
+               3, "TPE1", 1,
+               Cat({test::Utf16Le(u"Band", true), Bytes{0, 0}, test::Utf16Le(u"Other", true)})),
+           test::TextFrame(3, "TIT2", 0, Cat({Ascii("Song"), Bytes{0}, Ascii("Second")}))});
   const auto fields = Read(test::Id3v2Tag(3, 0, body, 64));
   ASSERT_TRUE(fields.title && fields.artist);
   EXPECT_EQ(fields.title->ansi, "Song");
@@ -72,7 +75,8 @@ TEST(Id3v2, TagWideUnsynchronisation) {
   // A UTF-16 title holds 0xFF bytes; 2.3 unsynchronises the whole body, frame headers included.
   const std::u16string title = u"\u00FF\u30FF end";
   for (int major : {2, 3}) {
-    const auto body = test::TextFrame(major, major == 2 ? "TT2" : "TIT2", 1, test::Utf16Le(title, true));
+    const auto body =
+        test::TextFrame(major, major == 2 ? "TT2" : "TIT2", 1, test::Utf16Le(title, true));
     const auto fields = Read(test::Id3v2Tag(major, 0x80, test::Unsynchronise(body)));
     ASSERT_TRUE(fields.title) << major;
     EXPECT_EQ(fields.title->utf16, title) << major;
@@ -82,9 +86,11 @@ TEST(Id3v2, TagWideUnsynchronisation) {
 TEST(Id3v2, FrameUnsynchronisationAndDataLengthIn24) {
   const std::u16string title = u"\u00FF\u30FF";
   const Bytes raw = Cat({Bytes{1}, test::Utf16Le(title, true)});
-  const Bytes data = Cat({test::Synchsafe(static_cast<std::uint32_t>(raw.size())), test::Unsynchronise(raw)});
+  const Bytes data =
+      Cat({test::Synchsafe(static_cast<std::uint32_t>(raw.size())), test::Unsynchronise(raw)});
   // Flags 0x0003: unsynchronised, with a data length indicator.
-  Bytes frame = Cat({Ascii("TIT2"), test::Synchsafe(static_cast<std::uint32_t>(data.size())), Bytes{0, 0x03}, data});
+  Bytes frame = Cat({Ascii("TIT2"), test::Synchsafe(static_cast<std::uint32_t>(data.size())),
+                     Bytes{0, 0x03}, data});
   auto fields = Read(test::Id3v2Tag(4, 0, frame));
   ASSERT_TRUE(fields.title);
   EXPECT_EQ(fields.title->utf16, title);
@@ -109,7 +115,8 @@ TEST(Id3v2, ExtendedHeaderFooterAndPadding) {
 }
 
 TEST(Id3v2, PlainSizesIn24AndSkippedFrames) {
-  // iTunes wrote 2.4 frame sizes as plain numbers; a 200-byte frame shows it (0xC8 has the top bit).
+  // iTunes wrote 2.4 frame sizes as plain numbers; a 200-byte frame shows it (0xC8 has the top
+  // bit).
   Bytes big = Cat({Bytes{0}, Bytes(199, 'a')});
   Bytes frame = Cat({Ascii("TXXX"), test::Be32(200), Bytes{0, 0}, big});
   auto tag = test::Id3v2Tag(4, 0, Cat({frame, test::TextFrame(4, "TIT2", 0, Ascii("After"))}));
@@ -119,7 +126,8 @@ TEST(Id3v2, PlainSizesIn24AndSkippedFrames) {
 
   // A compressed title is passed over, the artist still read.
   auto compressed = test::TextFrame(3, "TIT2", 0, Ascii("zz"), 0x0080);
-  fields = Read(test::Id3v2Tag(3, 0, Cat({compressed, test::TextFrame(3, "TPE1", 0, Ascii("Artist"))})));
+  fields =
+      Read(test::Id3v2Tag(3, 0, Cat({compressed, test::TextFrame(3, "TPE1", 0, Ascii("Artist"))})));
   EXPECT_FALSE(fields.title);
   ASSERT_TRUE(fields.artist);
   EXPECT_EQ(fields.artist->ansi, "Artist");
@@ -148,14 +156,16 @@ TEST(Id3v1, TitleWhenNoId3v2Title) {
   EXPECT_EQ(info->tags.title->ansi, "Old Title");
   EXPECT_EQ(info->tags.artist->ansi, "Old Artist");
 
-  const auto both = Cat({test::Id3v2Tag(3, 0, test::TextFrame(3, "TIT2", 0, Ascii("New"))), with_v1});
+  const auto both =
+      Cat({test::Id3v2Tag(3, 0, test::TextFrame(3, "TIT2", 0, Ascii("New"))), with_v1});
   MemorySource src2(both);
   info = ScanStream(src2);
   ASSERT_TRUE(info && info->tags.title && info->tags.artist);
   EXPECT_EQ(info->tags.title->ansi, "New");
   EXPECT_EQ(info->tags.artist->ansi, "Old Artist");
 
-  const auto empty = Cat({test::Id3v2Tag(3, 0, test::TextFrame(3, "TIT2", 1, test::Utf16Le(u"", true))), with_v1});
+  const auto empty =
+      Cat({test::Id3v2Tag(3, 0, test::TextFrame(3, "TIT2", 1, test::Utf16Le(u"", true))), with_v1});
   MemorySource src4(empty);
   info = ScanStream(src4);
   ASSERT_TRUE(info && info->tags.title);
@@ -181,8 +191,10 @@ TEST(Id3v1, LameWrittenTags) {
 }
 
 TEST(Utf8, IllFormedBecomesReplacement) {
-  const Bytes s = {'a', 0xC3, 0xA9, 0xF0, 0x9F, 0x8E, 0xB5, 0xC0, 0xAF, 0xED, 0xA0, 0x80, 0xE3, 0x81};
-  EXPECT_EQ(Utf8ToUtf16(s.data(), s.size()), u"a\u00E9\U0001F3B5\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+  const Bytes s = {'a',  0xC3, 0xA9, 0xF0, 0x9F, 0x8E, 0xB5,
+                   0xC0, 0xAF, 0xED, 0xA0, 0x80, 0xE3, 0x81};
+  EXPECT_EQ(Utf8ToUtf16(s.data(), s.size()),
+            u"a\u00E9\U0001F3B5\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
 }
 
 }  // namespace

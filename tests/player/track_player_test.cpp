@@ -38,9 +38,18 @@ struct World : Decoder, PlayerView, FileExistence {
     p = pos;
     return state;
   }
-  void SetElapsedText(const std::u16string& t) override { elapsed = t; journal.push_back("elapsed"); }
-  void SetTotalText(const std::u16string& t) override { total = t; journal.push_back("total"); }
-  void SetTitleText(const std::u16string& t) override { title = t; journal.push_back("title"); }
+  void SetElapsedText(const std::u16string& t) override {
+    elapsed = t;
+    journal.push_back("elapsed");
+  }
+  void SetTotalText(const std::u16string& t) override {
+    total = t;
+    journal.push_back("total");
+  }
+  void SetTitleText(const std::u16string& t) override {
+    title = t;
+    journal.push_back("title");
+  }
   int RandomBoxValue() const override { return check1; }
   int RepeatBoxValue() const override { return check2; }
   void StopMonitor() override { journal.push_back("timer off"); }
@@ -76,8 +85,8 @@ TEST_F(TrackPlayerTest, PlaysInOrderAndShowsTitleAndLength) {
   Add(u"C:\\M\\a.mp3", u"a", true, std::u16string(u"Hello World") + u'\0' + u"junk", 3665);
   state.play_state = PlayState::kStopped;
   player.PlayTrack(0);
-  EXPECT_EQ(world.journal,
-            (std::vector<std::string>{"elapsed", "stop", "close", "open", "title", "total", "play"}));
+  EXPECT_EQ(world.journal, (std::vector<std::string>{"elapsed", "stop", "close", "open", "title",
+                                                     "total", "play"}));
   EXPECT_EQ(world.title, u" Hello World");
   EXPECT_EQ(world.total, u"61:05");
   EXPECT_EQ(state.play_state, PlayState::kPlaying);

@@ -26,14 +26,22 @@ TEST(AddChosenFilesTest, OnePathOrFolderAndNames) {
       {"cancel", u""sv, {}, {}},
       {"one file", u"C:\\Music\\Intro.mp3"sv, {u"C:\\Music\\Intro.mp3"}, {u"Intro"}},
       {"one file that is no track", u"C:\\Music\\x.Mp3"sv, {}, {}},
-      {"several, in the dialog's order", u"C:\\Music\0b.mp3\0a.mp3\0c.mp3"sv,
-       {u"C:\\Music\\b.mp3", u"C:\\Music\\a.mp3", u"C:\\Music\\c.mp3"}, {u"b", u"a", u"c"}},
-      {"root folder keeps its own backslash", u"C:\\\0a.mp3\0b.MP3"sv,
-       {u"C:\\\\a.mp3", u"C:\\\\b.MP3"}, {u"a", u"b"}},
-      {"refused names are skipped", u"C:\\Music\0x.Mp3\0ab\0notes.txt\0y.mp3"sv,
-       {u"C:\\Music\\y.mp3"}, {u"y"}},
-      {"Japanese names", u"C:\\音楽\0表示.mp3\0ソフト.MP3"sv,
-       {u"C:\\音楽\\表示.mp3", u"C:\\音楽\\ソフト.MP3"}, {u"表示", u"ソフト"}},
+      {"several, in the dialog's order",
+       u"C:\\Music\0b.mp3\0a.mp3\0c.mp3"sv,
+       {u"C:\\Music\\b.mp3", u"C:\\Music\\a.mp3", u"C:\\Music\\c.mp3"},
+       {u"b", u"a", u"c"}},
+      {"root folder keeps its own backslash",
+       u"C:\\\0a.mp3\0b.MP3"sv,
+       {u"C:\\\\a.mp3", u"C:\\\\b.MP3"},
+       {u"a", u"b"}},
+      {"refused names are skipped",
+       u"C:\\Music\0x.Mp3\0ab\0notes.txt\0y.mp3"sv,
+       {u"C:\\Music\\y.mp3"},
+       {u"y"}},
+      {"Japanese names",
+       u"C:\\音楽\0表示.mp3\0ソフト.MP3"sv,
+       {u"C:\\音楽\\表示.mp3", u"C:\\音楽\\ソフト.MP3"},
+       {u"表示", u"ソフト"}},
   };
   for (const auto& c : cases) {
     test::VectorListControl paths, names;
@@ -48,8 +56,9 @@ TEST(AddDroppedPathsTest, TakesTracksInDropOrderAndSkipsTheRest) {
   test::VectorListControl paths, names;
   Playlist playlist(paths, names);
   playlist.Append(u"C:\\Music\\old.mp3", u"old");
-  const Items dropped = {u"C:\\Music\\a.mp3", u"C:\\Music\\notes.txt", u"C:\\Music\\B.MP3",
-                         u"C:\\Albums.mp3", u"C:\\ab", u"C:\\Music\\a.mp3"};
+  const Items dropped = {u"C:\\Music\\a.mp3", u"C:\\Music\\notes.txt",
+                         u"C:\\Music\\B.MP3", u"C:\\Albums.mp3",
+                         u"C:\\ab",           u"C:\\Music\\a.mp3"};
   AddDroppedPaths(playlist, dropped, &test::KeptAsGiven);
   EXPECT_EQ(names.items(), (Items{u"old", u"a", u"B", u"Albums", u"a"}));
   EXPECT_EQ(paths.items(), (Items{u"C:\\Music\\old.mp3", u"C:\\Music\\a.mp3", u"C:\\Music\\B.MP3",
@@ -65,9 +74,11 @@ TEST(AddKeptPathsTest, StoresTheNameThatReachesTheFile) {
 
   test::VectorListControl dropped_paths, dropped_names;
   Playlist dropped_to(dropped_paths, dropped_names);
-  const Items dropped = {u"C:\\K-pop\\06 한국어 노래.mp3", u"C:\\Björk\\Jóga.mp3",
+  const Items dropped = {u"C:\\K-pop\\06 한국어 노래.mp3",
+                         u"C:\\Björk\\Jóga.mp3",
                          u"C:\\Björk\\é.Mp3",  // refused as "e.Mp3" would be
-                         u"C:\\M\\🎵 no short name.mp3", u"C:\\Björk\\Hyperballad.mp3",
+                         u"C:\\M\\🎵 no short name.mp3",
+                         u"C:\\Björk\\Hyperballad.mp3",
                          u"C:\\M\\a.mp3"};
   AddDroppedPaths(dropped_to, dropped, &test::KeptLikeAVolume);
   EXPECT_EQ(dropped_paths.items(), kept_paths);

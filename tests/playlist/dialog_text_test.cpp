@@ -24,7 +24,8 @@ TEST(ConvertFilterTest, BarsAndColonsBecomeNuls) {
       {u""sv, u"\0\0"sv},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ConvertFilter(c.filter), c.converted) << testing::PrintToString(std::u16string(c.filter));
+    EXPECT_EQ(ConvertFilter(c.filter), c.converted)
+        << testing::PrintToString(std::u16string(c.filter));
   }
 }
 

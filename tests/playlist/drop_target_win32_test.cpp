@@ -104,7 +104,8 @@ TEST_F(DropTest, RegistrationTakesBothKindsOfDrop) {
   RevokeDragDrop(lists_.visible());
   again->Release();
   const auto count = lists_.playlist.Count();
-  SendMessageW(lists_.visible(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::MakeHdrop(kDropped)), 0);
+  SendMessageW(lists_.visible(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::MakeHdrop(kDropped)),
+               0);
   EXPECT_EQ(lists_.playlist.Count(), count);  // nobody listens any more
 }
 

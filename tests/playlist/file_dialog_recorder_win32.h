@@ -13,8 +13,8 @@ struct FileDialogRecorder {
   // What the last call was given.
   int calls = 0;
   OPENFILENAMEW record{};
-  std::u16string filter;        // up to and with the closing double NUL
-  std::u16string initial_file;  // lpstrFile up to its first NUL
+  std::u16string filter;            // up to and with the closing double NUL
+  std::u16string initial_file;      // lpstrFile up to its first NUL
   bool file_buffer_zeroed = false;  // everything after the initial name was NUL
   std::optional<std::u16string> title;
 
@@ -44,9 +44,10 @@ struct FileDialogRecorder {
     for (DWORD i = static_cast<DWORD>(r.initial_file.size()); i < record->nMaxFile; ++i) {
       if (file[i] != u'\0') r.file_buffer_zeroed = false;
     }
-    r.title = record->lpstrTitle ? std::optional<std::u16string>(
-                                       reinterpret_cast<const char16_t*>(record->lpstrTitle))
-                                 : std::nullopt;
+    r.title =
+        record->lpstrTitle
+            ? std::optional<std::u16string>(reinterpret_cast<const char16_t*>(record->lpstrTitle))
+            : std::nullopt;
     if (!r.reply) return FALSE;
     if (r.reply->size() + 2 > record->nMaxFile) return FALSE;  // as the system does
     r.reply->copy(file, r.reply->size());

@@ -61,11 +61,15 @@ TEST_F(cDialogTest, AddTracksAppendsWhatWasChosen) {
   const Case cases[] = {
       {"cancel", std::nullopt, {}, {}},
       {"one file", u"C:\\Music\\Intro.mp3"sv, {u"C:\\Music\\Intro.mp3"}, {u"Intro"}},
-      {"several in the dialog's order", u"C:\\Music\0b.mp3\0a.mp3\0c.mp3"sv,
-       {u"C:\\Music\\b.mp3", u"C:\\Music\\a.mp3", u"C:\\Music\\c.mp3"}, {u"b", u"a", u"c"}},
+      {"several in the dialog's order",
+       u"C:\\Music\0b.mp3\0a.mp3\0c.mp3"sv,
+       {u"C:\\Music\\b.mp3", u"C:\\Music\\a.mp3", u"C:\\Music\\c.mp3"},
+       {u"b", u"a", u"c"}},
       {"root folder", u"C:\\\0a.mp3\0b.mp3"sv, {u"C:\\\\a.mp3", u"C:\\\\b.mp3"}, {u"a", u"b"}},
-      {".Mp3 listed by the pattern but refused", u"C:\\Music\0x.Mp3\0y.mp3"sv,
-       {u"C:\\Music\\y.mp3"}, {u"y"}},
+      {".Mp3 listed by the pattern but refused",
+       u"C:\\Music\0x.Mp3\0y.mp3"sv,
+       {u"C:\\Music\\y.mp3"},
+       {u"y"}},
       {"code page 932 names", u"C:\\音楽\0表示.mp3"sv, {u"C:\\音楽\\表示.mp3"}, {u"表示"}},
   };
   for (const auto& c : cases) {
@@ -97,7 +101,7 @@ TEST_F(cDialogTest, SingleSelectionRecordAndResult) {
   recorder().reply = u"C:\\Music\\one.mp3";
   const std::u16string result =
       dialog_.ChooseFileToOpen(kForegroundOwner, OFN_FILEMUSTEXIST, u"ignored|*.*", 2,
-                             std::u16string(u"選択"), u"C:\\start.mp3");
+                               std::u16string(u"選択"), u"C:\\start.mp3");
   EXPECT_EQ(result, u"C:\\Music\\one.mp3");
   const OPENFILENAMEW& r = recorder().record;
   EXPECT_EQ(r.hwndOwner, GetForegroundWindow());
@@ -120,7 +124,8 @@ TEST_F(cDialogTest, SaveDialogUsesItsFilterAndRemembersTheIndex) {
 
   recorder().reply = u"C:\\out.b";
   recorder().reply_filter_index = 2;
-  EXPECT_EQ(dialog_.ChooseFileToSave(nullptr, 6, u"a|*.a|b:*.b", 1, std::nullopt, u"x"), u"C:\\out.b");
+  EXPECT_EQ(dialog_.ChooseFileToSave(nullptr, 6, u"a|*.a|b:*.b", 1, std::nullopt, u"x"),
+            u"C:\\out.b");
   EXPECT_EQ(recorder().initial_file, u"x");
   EXPECT_EQ(dialog_.LastFilterIndex(), 2);
 }

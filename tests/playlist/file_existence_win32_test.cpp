@@ -42,10 +42,10 @@ TEST_F(FileExistenceTest, OnlyOrdinaryFilesExist) {
       {u"system.mp3", Existence::kMissing},
       {u"gone.mp3", Existence::kMissing},
       {u"no-such-folder\\a.mp3", Existence::kMissing},
-      {u"*.mp3", Existence::kExists},       // any ordinary file matching counts
+      {u"*.mp3", Existence::kExists},  // any ordinary file matching counts
       {u"r*.mp3", Existence::kExists},
-      {u"Alb*", Existence::kMissing},       // matches only a folder
-      {u"h?dden.mp3", Existence::kMissing}, // matches only a hidden file
+      {u"Alb*", Existence::kMissing},        // matches only a folder
+      {u"h?dden.mp3", Existence::kMissing},  // matches only a hidden file
       {u"z*", Existence::kMissing},
   };
   for (const auto& c : cases) {
@@ -71,7 +71,8 @@ class AttributesAgreeTest : public FileExistenceTest {
     ASSERT_TRUE(CreateDirectoryW(W(folder_ / u"Albums"), nullptr));
     ASSERT_TRUE(test::WriteBytes(folder_ / u"A long file name.mp3", "x"));
     wchar_t short_name[MAX_PATH];
-    const DWORD length = GetShortPathNameW(W(folder_ / u"A long file name.mp3"), short_name, MAX_PATH);
+    const DWORD length =
+        GetShortPathNameW(W(folder_ / u"A long file name.mp3"), short_name, MAX_PATH);
     ASSERT_GT(length, 0u);
     ASSERT_LT(length, static_cast<DWORD>(MAX_PATH));
     short_path_ = reinterpret_cast<const char16_t*>(short_name);
@@ -142,7 +143,8 @@ TEST_F(AttributesAgreeTest, SameAnswerAsTheDirectorySearch) {
 }
 
 TEST_F(AttributesAgreeTest, PatternsKeepTheDirectorySearch) {
-  for (std::u16string_view name : {u"*.mp3", u"r?adonly.mp3", u"Alb*", u"h?dden.mp3", u"a<", u"a.mp3\\"}) {
+  for (std::u16string_view name :
+       {u"*.mp3", u"r?adonly.mp3", u"Alb*", u"h?dden.mp3", u"a<", u"a.mp3\\"}) {
     EXPECT_TRUE(MayMatchOtherNames(folder_ / name))
         << ::testing::PrintToString(test::Wide(std::u16string(name)));
   }

@@ -73,7 +73,8 @@ TEST(ListBoxControlTest, AfterAnUpdateTheListIsDrawnAsBefore) {
   test::ListBoxes lists;
   ShowWindow(lists.parent(), SW_SHOWNOACTIVATE);
   std::vector<std::u16string> dropped;
-  for (int i = 0; i < 100; ++i) dropped.push_back(u"C:\\M\\" + std::u16string(1, u'a' + i % 26) + u".mp3");
+  for (int i = 0; i < 100; ++i)
+    dropped.push_back(u"C:\\M\\" + std::u16string(1, u'a' + i % 26) + u".mp3");
   {
     Playlist::Batch outer(lists.playlist);
     AddDroppedPaths(lists.playlist, dropped, &AnsiReachablePath);  // nests a batch of its own

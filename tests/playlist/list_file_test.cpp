@@ -138,25 +138,34 @@ TEST(ReadPlaylistTest, AwkwardFiles) {
       {"as written", "C:\\M\\a.mp3\r\nC:\\M\\b.mp3\r\n\r\n"sv, {u"C:\\M\\a.mp3", u"C:\\M\\b.mp3"}},
       {"no final line end", "C:\\M\\a.mp3\r\nC:\\M\\b.mp3"sv, {u"C:\\M\\a.mp3", u"C:\\M\\b.mp3"}},
       {"empty line in the middle", "C:\\M\\a.mp3\r\n\r\nC:\\M\\b.mp3\r\n"sv, {u"C:\\M\\a.mp3"}},
-      {"a three-character line ends it", "C:\\M\\a.mp3\r\nabc\r\nC:\\M\\b.mp3\r\n"sv,
+      {"a three-character line ends it",
+       "C:\\M\\a.mp3\r\nabc\r\nC:\\M\\b.mp3\r\n"sv,
        {u"C:\\M\\a.mp3"}},
-      {"a deleted file is skipped", "C:\\M\\a.mp3\r\nC:\\M\\gone.mp3\r\nC:\\M\\b.mp3\r\n"sv,
+      {"a deleted file is skipped",
+       "C:\\M\\a.mp3\r\nC:\\M\\gone.mp3\r\nC:\\M\\b.mp3\r\n"sv,
        {u"C:\\M\\a.mp3", u"C:\\M\\b.mp3"}},
-      {".Mp3 is skipped, even if it exists", "C:\\M\\d.Mp3\r\nC:\\M\\c.mp3\r\n"sv,
+      {".Mp3 is skipped, even if it exists",
+       "C:\\M\\d.Mp3\r\nC:\\M\\c.mp3\r\n"sv,
        {u"C:\\M\\c.mp3"}},
-      {"a line without any track text is skipped", "C:\\M\\notes.txt\r\nC:\\M\\c.mp3\r\n"sv,
+      {"a line without any track text is skipped",
+       "C:\\M\\notes.txt\r\nC:\\M\\c.mp3\r\n"sv,
        {u"C:\\M\\c.mp3"}},
-      {"CR alone ends a line", "C:\\M\\a.mp3\rC:\\M\\b.mp3\r\r"sv, {u"C:\\M\\a.mp3", u"C:\\M\\b.mp3"}},
-      {"a lone LF belongs to the line", "C:\\M\\x\ny.mp3\r\nC:\\M\\a.mp3\n"sv,
+      {"CR alone ends a line",
+       "C:\\M\\a.mp3\rC:\\M\\b.mp3\r\r"sv,
+       {u"C:\\M\\a.mp3", u"C:\\M\\b.mp3"}},
+      {"a lone LF belongs to the line",
+       "C:\\M\\x\ny.mp3\r\nC:\\M\\a.mp3\n"sv,
        {u"C:\\M\\x\ny.mp3"}},  // "C:\M\a.mp3\n" names no file
       {"LF LF is no line end", "C:\\M\\a.mp3\n\nC:\\M\\b.mp3\r\n"sv, {}},
-      {"spaces belong to the path", "C:\\M\\a b .mp3\r\n C:\\M\\a.mp3\r\n"sv,
-       {u"C:\\M\\a b .mp3"}},
+      {"spaces belong to the path", "C:\\M\\a b .mp3\r\n C:\\M\\a.mp3\r\n"sv, {u"C:\\M\\a b .mp3"}},
       {"a line whose existence test fails is passed over",
-       "C:\\M\\a.mp3\r\nC:\\M\\bad.mp3\r\nC:\\M\\b.mp3\r\n"sv, {u"C:\\M\\a.mp3", u"C:\\M\\b.mp3"}},
+       "C:\\M\\a.mp3\r\nC:\\M\\bad.mp3\r\nC:\\M\\b.mp3\r\n"sv,
+       {u"C:\\M\\a.mp3", u"C:\\M\\b.mp3"}},
       {"empty file", ""sv, {}},
       {"only a line end", "\r\n"sv, {}},
-      {"the same path twice", "C:\\M\\a.mp3\r\nC:\\M\\a.mp3\r\n"sv, {u"C:\\M\\a.mp3", u"C:\\M\\a.mp3"}},
+      {"the same path twice",
+       "C:\\M\\a.mp3\r\nC:\\M\\a.mp3\r\n"sv,
+       {u"C:\\M\\a.mp3", u"C:\\M\\a.mp3"}},
   };
   for (const auto& c : cases) {
     // Whole, and one byte at a time so that every CR LF straddles a refill.
@@ -189,7 +198,7 @@ TEST(ReadPlaylistTest, AFailedReadKeepsWhatWasAppended) {
   const Case cases[] = {
       {"C:\\M\\a.mp3\r\nC:\\M\\b.mp3\r\n"sv, {u"C:\\M\\a.mp3", u"C:\\M\\b.mp3"}},
       {"C:\\M\\a.mp3\r\nC:\\M\\b.mp3"sv, {u"C:\\M\\a.mp3"}},  // the unfinished line is lost
-      {"C:\\M\\a.mp3\r"sv, {u"C:\\M\\a.mp3"}},               // failing while looking for LF
+      {"C:\\M\\a.mp3\r"sv, {u"C:\\M\\a.mp3"}},                // failing while looking for LF
   };
   for (const auto& c : cases) {
     for (std::size_t chunk : {std::size_t{1 << 20}, std::size_t{1}}) {

@@ -46,7 +46,8 @@ void Pump() {
 
 std::u16string Number(int n, int width) {
   std::u16string s;
-  for (int i = 0; i < width; ++i, n /= 10) s.insert(s.begin(), static_cast<char16_t>(u'0' + n % 10));
+  for (int i = 0; i < width; ++i, n /= 10)
+    s.insert(s.begin(), static_cast<char16_t>(u'0' + n % 10));
   return s;
 }
 
@@ -95,8 +96,8 @@ struct Lists {
                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_EXTENDEDSEL |
                                   LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
                               8, 8, 200, 250, frame, nullptr, GetModuleHandleW(nullptr), nullptr);
-    hidden = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, 0,
-                             0, 100, 100, holder, nullptr, GetModuleHandleW(nullptr), nullptr);
+    hidden = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+                             0, 0, 100, 100, holder, nullptr, GetModuleHandleW(nullptr), nullptr);
     Pump();
   }
   ~Lists() {
@@ -126,7 +127,8 @@ int main() {
   CreateDirectoryW(W(base), nullptr);
   double t0 = Now();
   const std::vector<std::u16string> tracks = MakeTracks(base + u"\\tracks");
-  std::printf("setup: %d track files ready in %.0f ms (code page %u)\n", kTracks, Now() - t0, GetACP());
+  std::printf("setup: %d track files ready in %.0f ms (code page %u)\n", kTracks, Now() - t0,
+              GetACP());
   std::fflush(stdout);
 
   Lists windows;

@@ -38,9 +38,9 @@ TEST(PlaylistTest, EveryChangeTouchesBothListsInTheirOrder) {
   l.playlist.RemoveAt(1);  // past the end: nothing
   l.playlist.RemoveAt(-1);
   l.playlist.Clear();
-  EXPECT_EQ(l.journal, (Journal{"paths.AddItem", "names.AddItem", "paths.RemoveItem",
-                                "names.RemoveItem", "paths.AddItem", "names.AddItem",
-                                "names.Clear", "paths.Clear"}));
+  EXPECT_EQ(l.journal,
+            (Journal{"paths.AddItem", "names.AddItem", "paths.RemoveItem", "names.RemoveItem",
+                     "paths.AddItem", "names.AddItem", "names.Clear", "paths.Clear"}));
 }
 
 TEST(PlaylistTest, ReadsComeFromTheirLists) {
@@ -127,9 +127,9 @@ TEST(PlaylistTest, LongRunsOfChangesComeInsideOneUpdate) {
   Playlist playlist(paths, names);
   const std::vector<std::u16string> dropped = {u"C:\\M\\a.mp3", u"C:\\M\\b.txt", u"C:\\M\\c.mp3"};
   AddDroppedPaths(playlist, dropped, &test::KeptAsGiven);
-  EXPECT_EQ(journal, (Journal{"paths.BeginUpdate", "names.BeginUpdate", "paths.AddItem",
-                              "names.AddItem", "paths.AddItem", "names.AddItem",
-                              "names.EndUpdate", "paths.EndUpdate"}));
+  EXPECT_EQ(journal,
+            (Journal{"paths.BeginUpdate", "names.BeginUpdate", "paths.AddItem", "names.AddItem",
+                     "paths.AddItem", "names.AddItem", "names.EndUpdate", "paths.EndUpdate"}));
   journal.clear();
   names.Select(0);
   names.SetFocus(0);

@@ -33,8 +33,8 @@ TEST(cSplitTest, SplitText) {
       {u"\0\0"sv, nul, {u"", u"", u""}},
       {u"a, b,, c"sv, u", "sv, {u"a", u"b,", u"c"}},  // a longer delimiter, exact match
       {u"a|b|"sv, u"|"sv, {u"a", u"b", u""}},
-      {u"aXb"sv, u"x"sv, {u"aXb"}},                  // case matters
-      {u"a|b"sv, u""sv, {u"a|b"}},                   // an empty delimiter finds nothing
+      {u"aXb"sv, u"x"sv, {u"aXb"}},  // case matters
+      {u"a|b"sv, u""sv, {u"a|b"}},   // an empty delimiter finds nothing
   };
   for (const auto& c : cases) {
     TextPieces split;

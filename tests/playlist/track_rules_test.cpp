@@ -26,11 +26,11 @@ TEST(FindTrackTextTest, PositionOfLowerCaseFirstThenUpperCase) {
       {u"C:\\Music\\song.Mp3"sv, 0},
       {u"C:\\Music\\song.mP3"sv, 0},
       {u"C:\\Music\\clip.mp3.txt"sv, 14},
-      {u"D:\\a.mp3\\longname.mp3"sv, 5},              // the first one counts
-      {u"D:\\x.MP3\\y.mp3\\z.MP3"sv, 11},             // ".mp3" wins over an earlier ".MP3"
+      {u"D:\\a.mp3\\longname.mp3"sv, 5},   // the first one counts
+      {u"D:\\x.MP3\\y.mp3\\z.MP3"sv, 11},  // ".mp3" wins over an earlier ".MP3"
       {u".mp3"sv, 1},
       {u""sv, 0},
-      {u"C:\\mp3\\a.wav"sv, 0},                       // no dot, no track
+      {u"C:\\mp3\\a.wav"sv, 0},  // no dot, no track
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FindTrackText(c.path), c.position) << testing::PrintToString(std::u16string(c.path));
@@ -44,9 +44,9 @@ TEST(FormDisplayNameTest, NeedsFourCharactersAfterTheLastBackslash) {
   };
   const Case cases[] = {
       {u"C:\\Music\\Artist - Title.mp3"sv, u"Artist - Title"sv},
-      {u"song.mp3"sv, u"song"sv},          // no backslash: the whole path is the file part
+      {u"song.mp3"sv, u"song"sv},              // no backslash: the whole path is the file part
       {u"C:/Music/a.mp3"sv, u"C:/Music/a"sv},  // only "\" separates
-      {u"C:\\M\\.mp3"sv, u""sv},           // exactly four characters: an empty name
+      {u"C:\\M\\.mp3"sv, u""sv},               // exactly four characters: an empty name
       {u"abcd"sv, u""sv},
       {u"abc"sv, std::nullopt},
       {u"C:\\M\\abc"sv, std::nullopt},
@@ -55,7 +55,8 @@ TEST(FormDisplayNameTest, NeedsFourCharactersAfterTheLastBackslash) {
   };
   for (const auto& c : cases) {
     const auto name = FormDisplayName(c.path);
-    ASSERT_EQ(name.has_value(), c.name.has_value()) << testing::PrintToString(std::u16string(c.path));
+    ASSERT_EQ(name.has_value(), c.name.has_value())
+        << testing::PrintToString(std::u16string(c.path));
     if (name) EXPECT_EQ(*name, *c.name);
   }
 }
@@ -73,7 +74,8 @@ TEST(DisplayNameRuleTest, AcceptedPathsAndTheirNames) {
       {u"C:\\Music\\song.mP3"sv, std::nullopt},
       {u"C:\\Music\\clip.mp3.txt"sv, u"clip.mp3"sv},
       {u"D:\\a.mp3\\longname.mp3"sv, u"gname"sv},
-      {u"D:\\x.MP3\\y.mp3\\longername.MP3"sv, u"longername"sv},  // cut by ".mp3" at 11, not ".MP3" at 5
+      {u"D:\\x.MP3\\y.mp3\\longername.MP3"sv,
+       u"longername"sv},  // cut by ".mp3" at 11, not ".MP3" at 5
       {u"C:\\Albums.mp3"sv, u"Albums"sv},
       {u"C:\\音楽\\曲名.mp3"sv, u"曲名"sv},
       // UTF-16 units, not code points: the note is two units, so ".mp3" stands at 6.

@@ -31,7 +31,9 @@ class ScratchFolder {
   ~ScratchFolder() { RemoveTree(path_); }
 
   const std::u16string& path() const { return path_; }
-  std::u16string operator/(std::u16string_view name) const { return path_ + u"\\" + std::u16string(name); }
+  std::u16string operator/(std::u16string_view name) const {
+    return path_ + u"\\" + std::u16string(name);
+  }
 
   // Names in the folder, "." and ".." left out.
   std::vector<std::u16string> Names() const {
@@ -80,8 +82,8 @@ class ScratchFolder {
 };
 
 inline bool WriteBytes(const std::u16string& path, std::string_view bytes) {
-  HANDLE file = CreateFileW(W(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
+  HANDLE file = CreateFileW(W(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD wrote = 0;
   const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
@@ -90,7 +92,8 @@ inline bool WriteBytes(const std::u16string& path, std::string_view bytes) {
 }
 
 inline std::string ReadBytes(const std::u16string& path) {
-  HANDLE file = CreateFileW(W(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE file =
+      CreateFileW(W(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return "<missing>";
   std::string bytes;
   char buffer[4096];

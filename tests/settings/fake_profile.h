@@ -30,8 +30,7 @@ class FakeProfile final : public ProfileApi {
   std::optional<std::u16string> raw_buffer;
 
   std::u16string GetString(std::u16string_view section, std::u16string_view key,
-                           std::u16string_view def, int size,
-                           std::u16string_view path) override {
+                           std::u16string_view def, int size, std::u16string_view path) override {
     Log("get", section, key, path);
     if (raw_buffer) return *raw_buffer;
     const Entry* found = Find(section, key, path);
@@ -52,15 +51,13 @@ class FakeProfile final : public ProfileApi {
 
   void WriteString(std::u16string_view section, std::optional<std::u16string_view> key,
                    std::optional<std::u16string_view> value, std::u16string_view path) override {
-    Log("write", section, key ? Narrow(*key) : "(null)", path,
-        value ? Narrow(*value) : "(null)");
+    Log("write", section, key ? Narrow(*key) : "(null)", path, value ? Narrow(*value) : "(null)");
     auto& entries = files[std::u16string(path)];
     if (!key) {
       std::erase_if(entries, [&](const Entry& e) { return Same(e.section, section); });
     } else if (!value) {
-      std::erase_if(entries, [&](const Entry& e) {
-        return Same(e.section, section) && Same(e.key, *key);
-      });
+      std::erase_if(entries,
+                    [&](const Entry& e) { return Same(e.section, section) && Same(e.key, *key); });
     } else if (Entry* found = Find(section, *key, path)) {
       found->value = *value;
     } else {

@@ -30,8 +30,8 @@ class TempFolder {
     char base[MAX_PATH];
     GetTempPathA(MAX_PATH, base);
     static int counter = 0;
-    folder_ = std::string(base) + "sorane-settings-" + std::to_string(GetCurrentProcessId()) +
-              "-" + std::to_string(++counter);
+    folder_ = std::string(base) + "sorane-settings-" + std::to_string(GetCurrentProcessId()) + "-" +
+              std::to_string(++counter);
     CreateDirectoryA(folder_.c_str(), nullptr);
   }
   ~TempFolder() {
@@ -149,15 +149,15 @@ TEST(IniFileWin32Test, ARestartRestoresPositionWindowsAndOptions) {
   RunState state;
   LoadSettings(WindowsProfile(), path, state, after);
   EXPECT_THAT(after.calls,
-              ElementsAre("Left=-150", "Top=-1515", "Show Form2", "Topmost Form1",
-                          "Topmost Form2", "Topmost Form3", "Check mnuTema", "Check mnuRandom",
-                          "Tick Check1"));
+              ElementsAre("Left=-150", "Top=-1515", "Show Form2", "Topmost Form1", "Topmost Form2",
+                          "Topmost Form3", "Check mnuTema", "Check mnuRandom", "Tick Check1"));
   EXPECT_EQ(state.options_on, 2) << "other numbers stay off and are kept";
 }
 
 TEST(IniFileWin32Test, ValuesAFlagCannotHoldAreWrittenBackAsRead) {
   TempFolder temp;
-  const auto path = temp.File("odd.ini", "[Window]\r\nPL=70000\r\nAlways=\r\n[Option]\r\nREPEAT=abc\r\n");
+  const auto path =
+      temp.File("odd.ini", "[Window]\r\nPL=70000\r\nAlways=\r\n[Option]\r\nREPEAT=abc\r\n");
   RecordingWindows windows;
   RunState state;
   const SettingsAsRead as_read = LoadSettings(WindowsProfile(), path, state, windows);
@@ -185,8 +185,8 @@ TEST(IniFileWin32Test, TextGoesThroughTheAnsiCodePage) {
   IniFile ini(WindowsProfile(), path);
   ini.SetSection(u"曲");
   EXPECT_TRUE(ini.SetValue(std::u16string(u"再生中"), {}, {}, u"名前"));
-  EXPECT_EQ(Bytes(path), "[" + ToAnsi(u"曲") + "]\r\n" + ToAnsi(u"名前") + "=" +
-                             ToAnsi(u"再生中") + "\r\n");
+  EXPECT_EQ(Bytes(path),
+            "[" + ToAnsi(u"曲") + "]\r\n" + ToAnsi(u"名前") + "=" + ToAnsi(u"再生中") + "\r\n");
   EXPECT_EQ(ini.GetText({}, {}, u"名前"), u"再生中");
 }
 

@@ -7,7 +7,7 @@
 namespace sorane::testing {
 
 inline RunState Flags(std::int16_t pl, std::int16_t option, std::int16_t always,
-                     std::int16_t random, std::int16_t repeat) {
+                      std::int16_t random, std::int16_t repeat) {
   RunState m;
   m.playlist_on = pl;
   m.options_on = option;

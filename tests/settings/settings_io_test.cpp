@@ -38,8 +38,13 @@ TEST(SettingsLoadTest, AppliesTheFileInOrder) {
   const auto flags = testing::Flags;
   const Case cases[] = {
       {"all on",
-       File({{u"X", u"-150"}, {u"Y", u"300"}, {u"PL", u"1"}, {u"Option", u"1"},
-             {u"Always", u"1"}, {u"RANDOM", u"1"}, {u"REPEAT", u"1"}}),
+       File({{u"X", u"-150"},
+             {u"Y", u"300"},
+             {u"PL", u"1"},
+             {u"Option", u"1"},
+             {u"Always", u"1"},
+             {u"RANDOM", u"1"},
+             {u"REPEAT", u"1"}}),
        {"Left=-150", "Top=300", "Show Form2", "Show Form3", "Topmost Form1", "Topmost Form2",
         "Topmost Form3", "Check mnuTema", "Check mnuRandom", "Tick Check1", "Check mnuRepeat",
         "Tick Check2"},
@@ -49,11 +54,15 @@ TEST(SettingsLoadTest, AppliesTheFileInOrder) {
        {"Left=0", "Top=0", "Topmost Form1", "Topmost Form2", "Topmost Form3", "Check mnuTema"},
        flags(0, 0, 1, 0, 0)},
       {"other numbers are off and kept",
-       File({{u"PL", u"2"}, {u"Option", u"-1"}, {u"Always", u"-7"}, {u"RANDOM", u"3"},
+       File({{u"PL", u"2"},
+             {u"Option", u"-1"},
+             {u"Always", u"-7"},
+             {u"RANDOM", u"3"},
              {u"REPEAT", u"32767"}}),
        {"Left=0", "Top=0"},
        flags(2, -1, -7, 3, 32767)},
-      {"keys in other letter case", {{u"window", u"pl", u"1"}, {u"OPTION", u"repeat", u"1"}},
+      {"keys in other letter case",
+       {{u"window", u"pl", u"1"}, {u"OPTION", u"repeat", u"1"}},
        {"Left=0", "Top=0", "Show Form2", "Check mnuRepeat", "Tick Check2"},
        flags(1, 0, 0, 0, 1)},
   };
@@ -125,8 +134,8 @@ TEST(SettingsRoundTripTest, ValuesAFlagCannotHoldAreOffAndWrittenBackAsRead) {
     const SettingsAsRead as_read = LoadSettings(profile, kPath, state, windows);
     const std::string what = testing::Narrow(c.key) + "=" + testing::Narrow(c.text);
     EXPECT_THAT(windows.calls, ElementsAre("Left=0", "Top=0")) << what;
-    for (std::int16_t flag :
-         {state.playlist_on, state.options_on, state.always_on_top, state.random_on, state.repeat_on}) {
+    for (std::int16_t flag : {state.playlist_on, state.options_on, state.always_on_top,
+                              state.random_on, state.repeat_on}) {
       EXPECT_FALSE(IsOn(flag)) << what;
     }
     profile.files.clear();

@@ -35,7 +35,7 @@ TEST(HotKeyPollTest, EachCombinationGivesItsCommand) {
     Command command;
   } cases[] = {
       {'M', Command::Play}, {'N', Command::NextTrack}, {'B', Command::PreviousTrack},
-      {'V', Command::Stop}, {'F', Command::ShowAll},  {'D', Command::HideAll},
+      {'V', Command::Stop}, {'F', Command::ShowAll},   {'D', Command::HideAll},
   };
   for (const auto& c : cases) {
     FakeKeyboard keys;
@@ -71,8 +71,8 @@ TEST(HotKeyPollTest, DownMeansBelowMinus100ReadAsSigned16Bit) {
       {-128, true},    // 0xFF80: down
       {-127, true},    // 0xFF81: down and toggled
       {-32768, true},  // 0x8000: the bare key-down bit
-      {-101, true},    {-100, false}, {-1, false},
-      {0, false},      {1, false},    {127, false}, {32767, false},
+      {-101, true},   {-100, false}, {-1, false},    {0, false},
+      {1, false},     {127, false},  {32767, false},
   };
   for (const auto& c : cases) {
     // Each of the three keys in turn carries the value under test.
@@ -89,9 +89,9 @@ TEST(HotKeyPollTest, DownMeansBelowMinus100ReadAsSigned16Bit) {
 TEST(HotKeyPollTest, AsksAllThreeKeysOfEachCombinationInTableOrder) {
   FakeKeyboard keys;
   EXPECT_EQ(PollHotKeys(keys.Fn()), std::nullopt);
-  EXPECT_THAT(keys.asked, ElementsAreArray({kCtrl, kShift, int{'M'}, kCtrl, kShift, int{'N'},
-                                            kCtrl, kShift, int{'B'}, kCtrl, kShift, int{'V'},
-                                            kCtrl, kShift, int{'F'}, kCtrl, kShift, int{'D'}}));
+  EXPECT_THAT(keys.asked, ElementsAreArray({kCtrl, kShift, int{'M'}, kCtrl, kShift, int{'N'}, kCtrl,
+                                            kShift, int{'B'}, kCtrl, kShift, int{'V'}, kCtrl,
+                                            kShift, int{'F'}, kCtrl, kShift, int{'D'}}));
 }
 
 TEST(HotKeyPollTest, TheFirstMatchEndsTheTick) {

@@ -25,8 +25,8 @@ std::set<Command> CommandsOfAllKeys() {
   std::set<Command> reached;
   for (int key = 0; key < 256; ++key) {
     for (int modifiers = 0; modifiers < 8; ++modifiers) {
-      if (auto command = DispatchKey(static_cast<std::int16_t>(key),
-                                     static_cast<std::int16_t>(modifiers))) {
+      if (auto command =
+              DispatchKey(static_cast<std::int16_t>(key), static_cast<std::int16_t>(modifiers))) {
         reached.insert(*command);
       }
     }
@@ -63,8 +63,8 @@ Press PressOfLabel(const std::wstring& label) {
 TEST(DispatchKeyTest, TheShortcutLabelOfEveryMenuItemRunsItsCommand) {
   int labels = 0;
   for (const auto* menu : {kMainMenuItems.data(), kListMenuItems.data()}) {
-    const std::size_t size = menu == kMainMenuItems.data() ? kMainMenuItems.size()
-                                                           : kListMenuItems.size();
+    const std::size_t size =
+        menu == kMainMenuItems.data() ? kMainMenuItems.size() : kListMenuItems.size();
     for (std::size_t i = 0; i < size; ++i) {
       if (!menu[i].caption) continue;
       const std::wstring caption = menu[i].caption;

@@ -33,8 +33,8 @@ TEST(Geometry, TwipsMapToWholePixelsAtFifteenPerPixel) {
   const struct {
     float twips;
     int pixels;
-  } cases[] = {{0, 0}, {15, 1}, {4350, 290}, {1800, 120}, {670, 45}, {-150, -10},
-               {-7, 0},  {-8, -1}, {22, 1}, {23, 2}};
+  } cases[] = {{0, 0},      {15, 1}, {4350, 290}, {1800, 120}, {670, 45},
+               {-150, -10}, {-7, 0}, {-8, -1},    {22, 1},     {23, 2}};
   for (const auto& c : cases) EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
   EXPECT_EQ(PixelsToTwips(-10), -150.0f);
   const PixelRect label5 = ToPixels({240, 670, 2625, 170});

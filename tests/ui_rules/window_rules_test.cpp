@@ -15,9 +15,12 @@ using ::testing::IsEmpty;
 
 const char* NameOf(PlayerWindow window) {
   switch (window) {
-    case PlayerWindow::Main: return "main";
-    case PlayerWindow::Playlist: return "playlist";
-    case PlayerWindow::Options: return "options";
+    case PlayerWindow::Main:
+      return "main";
+    case PlayerWindow::Playlist:
+      return "playlist";
+    case PlayerWindow::Options:
+      return "options";
   }
   return "?";
 }

@@ -14,24 +14,23 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr std::intptr_t kHook = 0x5000;         // the registry's own procedure
-constexpr std::intptr_t kOriginalA = 0x1111;    // window A's own procedure
+constexpr std::intptr_t kHook = 0x5000;       // the registry's own procedure
+constexpr std::intptr_t kOriginalA = 0x1111;  // window A's own procedure
 constexpr std::intptr_t kOriginalB = 0x2222;
 const WindowHandle kWindowA = MakeWindowHandle(0x10);
 const WindowHandle kWindowB = MakeWindowHandle(0x20);
 
 // Windows whose procedure can be replaced; calling a procedure logs it and returns 77.
 struct FakeWindows final : WindowProcApi {
-  std::map<WindowHandle, std::intptr_t> procedure{{kWindowA, kOriginalA},
-                                                  {kWindowB, kOriginalB}};
+  std::map<WindowHandle, std::intptr_t> procedure{{kWindowA, kOriginalA}, {kWindowB, kOriginalB}};
   std::vector<std::string> log;
 
   std::intptr_t SetWindowProc(WindowHandle hWnd, std::intptr_t next) override {
     log.push_back("set " + std::to_string(next));
     return std::exchange(procedure[hWnd], next);
   }
-  std::intptr_t CallWindowProc(std::intptr_t proc, WindowHandle, std::uint32_t uMsg,
-                               std::uintptr_t, std::intptr_t) override {
+  std::intptr_t CallWindowProc(std::intptr_t proc, WindowHandle, std::uint32_t uMsg, std::uintptr_t,
+                               std::intptr_t) override {
     log.push_back("call " + std::to_string(proc) + " msg " + std::to_string(uMsg));
     return 77;
   }
@@ -184,8 +183,8 @@ TEST(SubClassRegistryTest, ReenteringDuringAMessageReachesTheSameObjects) {
   };
   EXPECT_EQ(f.registry.SubClassProc(kWindowA, 1025, 0, 0x204), 0);
   EXPECT_TRUE(inner_done);
-  EXPECT_THAT(f.windows.log, ElementsAre("set 20480", "first msg 1025", "first msg 15",
-                                         "call 4369 msg 15"));
+  EXPECT_THAT(f.windows.log,
+              ElementsAre("set 20480", "first msg 1025", "first msg 15", "call 4369 msg 15"));
 }
 
 }  // namespace

@@ -156,15 +156,14 @@ TEST(TrayIconTest, AddIconGivesTheShellTheVersion1Record) {
 TEST(TrayIconTest, MouseNotificationsBecomeEventsAndStopThere) {
   Fixture f;
   f.Show();
-  for (const LPARAM message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
-                               WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK,
-                               WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK}) {
+  for (const LPARAM message :
+       {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_RBUTTONDOWN,
+        WM_RBUTTONUP, WM_RBUTTONDBLCLK, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK}) {
     EXPECT_EQ(f.Mouse(message), 0) << message;
   }
-  EXPECT_THAT(f.events.log,
-              ElementsAre("MouseMove", "MouseDown(1)", "MouseUp(1)", "Click", "DblClick",
-                          "MouseUp(1)", "MouseDown(2)", "MouseUp(2)", "MouseDown(4)",
-                          "MouseUp(4)"));
+  EXPECT_THAT(f.events.log, ElementsAre("MouseMove", "MouseDown(1)", "MouseUp(1)", "Click",
+                                        "DblClick", "MouseUp(1)", "MouseDown(2)", "MouseUp(2)",
+                                        "MouseDown(4)", "MouseUp(4)"));
   EXPECT_TRUE(g_seen.empty());
 }
 

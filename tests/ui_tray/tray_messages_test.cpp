@@ -15,8 +15,8 @@ using ::testing::ElementsAreArray;
 using testing::RecordingEvents;
 
 constexpr std::intptr_t kMouseMove = 0x200, kLDown = 0x201, kLUp = 0x202, kLDbl = 0x203,
-                        kRDown = 0x204, kRUp = 0x205, kRDbl = 0x206, kMDown = 0x207,
-                        kMUp = 0x208, kMDbl = 0x209;
+                        kRDown = 0x204, kRUp = 0x205, kRDbl = 0x206, kMDown = 0x207, kMUp = 0x208,
+                        kMDbl = 0x209;
 
 struct Sequence {
   const char* name;
@@ -41,7 +41,8 @@ TEST(TrayMessagesTest, EachMouseMessageRaisesItsEvents) {
       {"middle click", {kMDown, kMUp}, {"MouseDown(4)", "MouseUp(4)"}},
       {"right and middle double-clicks are handled silently", {kRDbl, kMDbl}, {}},
   };
-  for (const Sequence& c : cases) EXPECT_THAT(EventsOf(c.messages), ElementsAreArray(c.events)) << c.name;
+  for (const Sequence& c : cases)
+    EXPECT_THAT(EventsOf(c.messages), ElementsAreArray(c.events)) << c.name;
 }
 
 TEST(TrayMessagesTest, ADoubleClickRaisesOneClick) {
@@ -57,13 +58,14 @@ TEST(TrayMessagesTest, ADoubleClickRaisesOneClick) {
        {"DblClick", "MouseDown(2)", "MouseUp(2)", "MouseDown(4)", "MouseUp(4)", "MouseMove",
         "MouseUp(1)"}},
   };
-  for (const Sequence& c : cases) EXPECT_THAT(EventsOf(c.messages), ElementsAreArray(c.events)) << c.name;
+  for (const Sequence& c : cases)
+    EXPECT_THAT(EventsOf(c.messages), ElementsAreArray(c.events)) << c.name;
 }
 
 TEST(TrayMessagesTest, MessagesOutsideTheTableAreNotHandled) {
-  for (const std::intptr_t message : {std::intptr_t{0}, std::intptr_t{0x1FF},
-                                      std::intptr_t{0x20A} /* wheel */, std::intptr_t{0x20B},
-                                      std::intptr_t{0x400}, std::intptr_t{-1}}) {
+  for (const std::intptr_t message :
+       {std::intptr_t{0}, std::intptr_t{0x1FF}, std::intptr_t{0x20A} /* wheel */,
+        std::intptr_t{0x20B}, std::intptr_t{0x400}, std::intptr_t{-1}}) {
     RecordingEvents events;
     bool dbl_click_seen = true;
     EXPECT_EQ(TrayMouseMessage(message, dbl_click_seen, events), -1) << message;

@@ -12,8 +12,12 @@ constexpr std::int16_t kMiddle = 4;
 std::intptr_t TrayMouseMessage(std::intptr_t mouse_message, bool& double_click_seen,
                                TrayEvents& events) {
   switch (mouse_message) {
-    case kMouseMove: events.MouseMove(); break;
-    case kLButtonDown: events.MouseDown(kLeft); break;
+    case kMouseMove:
+      events.MouseMove();
+      break;
+    case kLButtonDown:
+      events.MouseDown(kLeft);
+      break;
     case kLButtonUp:
       events.MouseUp(kLeft);
       if (!double_click_seen) events.Click();
@@ -23,13 +27,23 @@ std::intptr_t TrayMouseMessage(std::intptr_t mouse_message, bool& double_click_s
       events.DblClick();
       double_click_seen = true;
       break;
-    case kRButtonDown: events.MouseDown(kRight); break;
-    case kRButtonUp: events.MouseUp(kRight); break;
-    case kMButtonDown: events.MouseDown(kMiddle); break;
-    case kMButtonUp: events.MouseUp(kMiddle); break;
+    case kRButtonDown:
+      events.MouseDown(kRight);
+      break;
+    case kRButtonUp:
+      events.MouseUp(kRight);
+      break;
+    case kMButtonDown:
+      events.MouseDown(kMiddle);
+      break;
+    case kMButtonUp:
+      events.MouseUp(kMiddle);
+      break;
     case kRButtonDblClk:
-    case kMButtonDblClk: break;
-    default: return -1;
+    case kMButtonDblClk:
+      break;
+    default:
+      return -1;
   }
   return 0;
 }

@@ -87,9 +87,9 @@ int wmain(int argc, wchar_t** argv) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_HIGHLIGHT + 1);
   wc.lpszClassName = L"SoraneDragSource";
   RegisterClassW(&wc);
-  HWND window = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"drag source", WS_POPUP | WS_VISIBLE,
-                                _wtoi(argv[1]), _wtoi(argv[2]), 60, 60, nullptr, nullptr,
-                                wc.hInstance, nullptr);
+  HWND window = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"drag source",
+                                WS_POPUP | WS_VISIBLE, _wtoi(argv[1]), _wtoi(argv[2]), 60, 60,
+                                nullptr, nullptr, wc.hInstance, nullptr);
   if (!window) return 1;
   std::printf("ready\n");
   std::fflush(stdout);

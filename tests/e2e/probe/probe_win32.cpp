@@ -151,11 +151,11 @@ int PrintVersion(const wchar_t* file) {
   UINT length = 0;
   if (VerQueryValueW(data.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
     const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-    std::printf("fixed file=%u.%u.%u.%u product=%u.%u.%u.%u\n",
-                HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
-                HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS),
-                HIWORD(fixed->dwProductVersionMS), LOWORD(fixed->dwProductVersionMS),
-                HIWORD(fixed->dwProductVersionLS), LOWORD(fixed->dwProductVersionLS));
+    std::printf("fixed file=%u.%u.%u.%u product=%u.%u.%u.%u\n", HIWORD(fixed->dwFileVersionMS),
+                LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
+                LOWORD(fixed->dwFileVersionLS), HIWORD(fixed->dwProductVersionMS),
+                LOWORD(fixed->dwProductVersionMS), HIWORD(fixed->dwProductVersionLS),
+                LOWORD(fixed->dwProductVersionLS));
   }
   if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &value, &length) || length < 4) {
     std::printf("no translation\n");
@@ -165,8 +165,9 @@ int PrintVersion(const wchar_t* file) {
   wchar_t block[64];
   wsprintfW(block, L"\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
   std::printf("translation=%04x %04x\n", translation[0], translation[1]);
-  for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription",
-                              L"OriginalFilename", L"InternalName", L"LegalCopyright", L"CompanyName"}) {
+  for (const wchar_t* name :
+       {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription", L"OriginalFilename",
+        L"InternalName", L"LegalCopyright", L"CompanyName"}) {
     const std::wstring query = std::wstring(block) + name;
     if (VerQueryValueW(data.data(), query.c_str(), &value, &length) && length > 0) {
       std::printf("%s=%s\n", Utf8(name).c_str(), Utf8(static_cast<const wchar_t*>(value)).c_str());
@@ -257,16 +258,18 @@ bool Settle(HWND target, double seconds) {
   }
   DWORD_PTR ignored = 0;
   const LONG left = static_cast<LONG>(end - GetTickCount());
-  return SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, left > 0 ? left : 1, &ignored) != 0;
+  return SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, left > 0 ? left : 1, &ignored) !=
+         0;
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: sorane_probe windows | window NAME | children NAME | list NAME ID |\n"
-               "       send NAME MSG WPARAM LPARAM | post NAME MSG WPARAM LPARAM | click NAME ID |\n"
-               "       state NAME | focus NAME | checkbox NAME ID | select NAME ID INDEX... |\n"
-               "       show NAME 0|1 | settle NAME [SECONDS] | texts NAME ID... | shell SECONDS |\n"
-               "       version FILE | resources FILE\n");
+  std::fprintf(
+      stderr,
+      "usage: sorane_probe windows | window NAME | children NAME | list NAME ID |\n"
+      "       send NAME MSG WPARAM LPARAM | post NAME MSG WPARAM LPARAM | click NAME ID |\n"
+      "       state NAME | focus NAME | checkbox NAME ID | select NAME ID INDEX... |\n"
+      "       show NAME 0|1 | settle NAME [SECONDS] | texts NAME ID... | shell SECONDS |\n"
+      "       version FILE | resources FILE\n");
   return 2;
 }
 
@@ -314,9 +317,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     HWND focus = info.hwndFocus;
-    std::printf("focus root=%s id=%d class=%s text=%s\n",
-                ClassOf(GetAncestor(focus, GA_ROOT)).c_str(), GetParent(focus) ? GetDlgCtrlID(focus) : 0,
-                ClassOf(focus).c_str(), TextOf(focus).c_str());
+    std::printf(
+        "focus root=%s id=%d class=%s text=%s\n", ClassOf(GetAncestor(focus, GA_ROOT)).c_str(),
+        GetParent(focus) ? GetDlgCtrlID(focus) : 0, ClassOf(focus).c_str(), TextOf(focus).c_str());
     return 0;
   }
   if (command == "checkbox" && argc >= 4) {
@@ -338,7 +341,8 @@ int main(int argc, char** argv) {
     const int index = std::atoi(argv[4]);
     RECT item{}, client{};
     GetClientRect(list, &client);
-    if (SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)) == LB_ERR) return 1;
+    if (SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+      return 1;
     if (item.top < client.top || item.bottom > client.bottom) {
       SendMessageW(list, LB_SETTOPINDEX, index, 0);
       SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
