@@ -150,7 +150,7 @@ TEST(IniFileWin32Test, ARestartRestoresPositionWindowsAndOptions) {
   LoadSettings(WindowsProfile(), path, state, after);
   EXPECT_THAT(after.calls,
               ElementsAre("Left=-150", "Top=-1515", "Show Form2", "Topmost Form1", "Topmost Form2",
-                          "Topmost Form3", "Check mnuTema", "Check mnuRandom", "Tick Check1"));
+                          "Topmost Form3", "Check AlwaysOnTop", "Check Random", "Tick Random"));
   EXPECT_EQ(state.options_on, 2) << "other numbers stay off and are kept";
 }
 

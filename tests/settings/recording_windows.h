@@ -26,11 +26,11 @@ class RecordingWindows final : public SettingsWindows {
   void Show(SettingsWindow form) override { calls.push_back("Show " + Name(form)); }
   void MakeTopmost(SettingsWindow form) override { calls.push_back("Topmost " + Name(form)); }
   void SetChecked(MenuMark item) override {
-    static const char* const names[] = {"mnuTema", "mnuRandom", "mnuRepeat"};
+    static const char* const names[] = {"AlwaysOnTop", "Random", "Repeat"};
     calls.push_back(std::string("Check ") + names[static_cast<int>(item)]);
   }
   void Tick(OptionBox box) override {
-    calls.push_back(box == OptionBox::kRandom ? "Tick Check1" : "Tick Check2");
+    calls.push_back(box == OptionBox::kRandom ? "Tick Random" : "Tick Repeat");
   }
 
  private:
