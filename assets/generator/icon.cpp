@@ -109,6 +109,28 @@ std::uint8_t Nearest(const Colour& c) {
   return best;
 }
 
+// The samples of one pixel that fall inside the disc, added up; both the 16-colour icon
+// and the file icon's sizes average a pixel this way.
+struct SampleSum {
+  std::int64_t r = 0, g = 0, b = 0;
+  int inside = 0;
+
+  void Add(std::int64_t x, std::int64_t y) {
+    const std::int64_t d2 = Sq(x - kCentre) + Sq(y - kCentre);
+    if (d2 > Sq(kRadius)) return;
+    const Colour c = Sample(x, y, d2);
+    r += c.r;
+    g += c.g;
+    b += c.b;
+    ++inside;
+  }
+  // Only when some sample was inside.
+  Colour Mean() const {
+    return {static_cast<std::int32_t>(r / inside), static_cast<std::int32_t>(g / inside),
+            static_cast<std::int32_t>(b / inside)};
+  }
+};
+
 }  // namespace
 
 IconImage PaintIcon() {
@@ -117,29 +139,16 @@ IconImage PaintIcon() {
   image.palette = kPalette;
   for (int py = 0; py < kIconSize; ++py) {
     for (int px = 0; px < kIconSize; ++px) {
-      std::int64_t r = 0, g = 0, b = 0;
-      int inside = 0;
+      SampleSum sum;
       for (int sy = 0; sy < kGrid; ++sy) {
         for (int sx = 0; sx < kGrid; ++sx) {
-          const std::int64_t x = P(px) + (2 * sx + 1) * kPixel / (2 * kGrid);
-          const std::int64_t y = P(py) + (2 * sy + 1) * kPixel / (2 * kGrid);
-          const std::int64_t d2 = Sq(x - kCentre) + Sq(y - kCentre);
-          if (d2 > Sq(kRadius)) continue;
-          const Colour c = Sample(x, y, d2);
-          r += c.r;
-          g += c.g;
-          b += c.b;
-          ++inside;
+          sum.Add(P(px) + (2 * sx + 1) * kPixel / (2 * kGrid),
+                  P(py) + (2 * sy + 1) * kPixel / (2 * kGrid));
         }
       }
       const int i = py * kIconSize + px;
-      image.opaque[i] = inside * 2 >= kGrid * kGrid;
-      if (image.opaque[i]) {
-        const Colour mean = {static_cast<std::int32_t>(r / inside),
-                             static_cast<std::int32_t>(g / inside),
-                             static_cast<std::int32_t>(b / inside)};
-        image.index[i] = Nearest(mean);
-      }
+      image.opaque[i] = sum.inside * 2 >= kGrid * kGrid;
+      if (image.opaque[i]) image.index[i] = Nearest(sum.Mean());
     }
   }
   return image;
@@ -153,28 +162,21 @@ RgbaImage PaintIconRgba(int size) {
   RgbaImage image{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
   for (int py = 0; py < size; ++py) {
     for (int px = 0; px < size; ++px) {
-      std::int64_t r = 0, g = 0, b = 0;
-      int inside = 0;
+      SampleSum sum;
       for (int sy = 0; sy < grid; ++sy) {
         for (int sx = 0; sx < grid; ++sx) {
-          const std::int64_t x = (2 * (px * grid + sx) + 1) * P(kIconSize) / span;
-          const std::int64_t y = (2 * (py * grid + sy) + 1) * P(kIconSize) / span;
-          const std::int64_t d2 = Sq(x - kCentre) + Sq(y - kCentre);
-          if (d2 > Sq(kRadius)) continue;
-          const Colour c = Sample(x, y, d2);
-          r += c.r;
-          g += c.g;
-          b += c.b;
-          ++inside;
+          sum.Add((2 * (px * grid + sx) + 1) * P(kIconSize) / span,
+                  (2 * (py * grid + sy) + 1) * P(kIconSize) / span);
         }
       }
       std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(py) * size + px) * 4];
-      if (inside > 0) {
-        out[0] = static_cast<std::uint8_t>(r / inside >> 8);
-        out[1] = static_cast<std::uint8_t>(g / inside >> 8);
-        out[2] = static_cast<std::uint8_t>(b / inside >> 8);
+      if (sum.inside > 0) {
+        const Colour mean = sum.Mean();
+        out[0] = static_cast<std::uint8_t>(mean.r >> 8);
+        out[1] = static_cast<std::uint8_t>(mean.g >> 8);
+        out[2] = static_cast<std::uint8_t>(mean.b >> 8);
       }
-      out[3] = static_cast<std::uint8_t>((inside * 255 + grid * grid / 2) / (grid * grid));
+      out[3] = static_cast<std::uint8_t>((sum.inside * 255 + grid * grid / 2) / (grid * grid));
     }
   }
   return image;
