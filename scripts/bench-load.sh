@@ -24,16 +24,9 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 fi
 cmake --build "$build" --target Sorane VBMP3 sorane_probe vbmp3_probe start_timer minimal_window minimal_player >/dev/null
-base_sha=$(git -C "$root" rev-parse --short "$base_commit")
-base_dir=/tmp/sorane-bench-base-$base_sha
-if [ ! -f "$base_dir/build/bin/Sorane.exe" ] || [ ! -f "$base_dir/build/bin/VBMP3.dll" ]; then
-  echo "building the base $base_sha in $base_dir ..." >&2
-  rm -rf "$base_dir"; mkdir -p "$base_dir/src"
-  git -C "$root" archive "$base_sha" | tar -x -C "$base_dir/src"
-  cmake -S "$base_dir/src" -B "$base_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$base_dir/src/cmake/mingw-i686.cmake" -DSORANE_GTEST_SOURCE=/nonexistent >/dev/null 2>&1
-  cmake --build "$base_dir/build" --target Sorane VBMP3 >/dev/null
-fi
+# shellcheck source=bench-base.sh
+. "$root/scripts/bench-base.sh"
+bench_base_build "$root" "$base_commit"
 
 export SORANE_SOURCE_DIR=$root SORANE_BIN_DIR=$build/bin
 # shellcheck source=../tests/e2e/lib.sh
