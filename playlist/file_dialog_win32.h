@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "playlist/dialog_library_win32.h"
+
 namespace sorane {
 
-// GetOpenFileNameW and GetSaveFileNameW have this type; tests put a recorder in their place.
+// ShowOpenFileDialog and ShowSaveFileDialog have this type; tests put a recorder in their place.
 using FileDialogFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
 
 // An owner of -1 stands for the window in the foreground.
@@ -25,8 +27,8 @@ class FileDialog {
   // of albums, and the dialog then failed without a word.
   static constexpr std::size_t kMultipleSelectionBuffer = 32767 * 64;
 
-  explicit FileDialog(FileDialogFunction open = &GetOpenFileNameW,
-                      FileDialogFunction save = &GetSaveFileNameW)
+  explicit FileDialog(FileDialogFunction open = &ShowOpenFileDialog,
+                      FileDialogFunction save = &ShowSaveFileDialog)
       : open_(open), save_(save) {}
 
   // The chosen file, or with OFN_ALLOWMULTISELECT the folder and the names separated by

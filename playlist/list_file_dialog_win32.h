@@ -17,8 +17,8 @@ inline constexpr std::uint32_t kSaveListFlags = OFN_OVERWRITEPROMPT | OFN_HIDERE
 
 class ListFileDialog {
  public:
-  explicit ListFileDialog(FileDialogFunction open = &GetOpenFileNameW,
-                          FileDialogFunction save = &GetSaveFileNameW)
+  explicit ListFileDialog(FileDialogFunction open = &ShowOpenFileDialog,
+                          FileDialogFunction save = &ShowSaveFileDialog)
       : open_(open), save_(save) {}
 
   // "リスト読み込み(&O)": choose a list file and append its tracks. Cancel changes nothing.

@@ -44,6 +44,10 @@ for f in Sorane.exe VBMP3.dll; do
   check "$f carries no debug sections" bash -c "! i686-w64-mingw32-objdump -h '$pkg/$f' | grep -q '\\.debug'"
   check "$f carries no symbols" bash -c "LC_ALL=C i686-w64-mingw32-objdump -t '$pkg/$f' | grep -q 'no symbols'"
   check "$f names no build folder" bash -c "! grep -qaF '$SORANE_SOURCE_DIR' '$pkg/$f'"
+  # The file dialogs' library (and the printing ones it pulls in) is bound when a dialog
+  # first opens, not at every start.
+  check "$f does not load the dialog library at start" \
+    bash -c "! LC_ALL=C i686-w64-mingw32-objdump -p '$pkg/$f' | grep -qi 'DLL Name: comdlg32'"
   version=$(probe version "$(wine_env_winpath "$pkg/$f")")
   check "$f: the strings are in a Japanese Unicode table" grep -qx 'translation=0411 04b0' <<<"$version"
   check_eq "$f: ProductName" "Sorane" "$(sed -n 's/^ProductName=//p' <<<"$version")"

@@ -1,5 +1,6 @@
 #include "playlist/file_dialog_win32.h"
 
+#include <cderr.h>
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -15,7 +16,7 @@ using namespace std::string_view_literals;
 using Items = std::vector<std::u16string>;
 using test::FileDialogRecorder;
 
-class cDialogTest : public ::testing::Test {
+class FileDialogTest : public ::testing::Test {
  protected:
   void SetUp() override { FileDialogRecorder::Reset(); }
   FileDialogRecorder& recorder() { return FileDialogRecorder::Get(); }
@@ -24,7 +25,7 @@ class cDialogTest : public ::testing::Test {
   test::ListBoxes lists_;
 };
 
-TEST_F(cDialogTest, AddTracksAsksForTheMp3FilterWithMultipleSelection) {
+TEST_F(FileDialogTest, AddTracksAsksForTheMp3FilterWithMultipleSelection) {
   AddTracks(lists_.parent(), lists_.playlist, dialog_);
   ASSERT_EQ(recorder().calls, 1);
   const OPENFILENAMEW& r = recorder().record;
@@ -51,7 +52,7 @@ TEST_F(cDialogTest, AddTracksAsksForTheMp3FilterWithMultipleSelection) {
   EXPECT_EQ(r.lpTemplateName, nullptr);
 }
 
-TEST_F(cDialogTest, AddTracksAppendsWhatWasChosen) {
+TEST_F(FileDialogTest, AddTracksAppendsWhatWasChosen) {
   struct Case {
     const char* label;
     std::optional<std::u16string_view> reply;
@@ -82,7 +83,7 @@ TEST_F(cDialogTest, AddTracksAppendsWhatWasChosen) {
   }
 }
 
-TEST_F(cDialogTest, ABigSelectionFitsTheBuffer) {
+TEST_F(FileDialogTest, ABigSelectionFitsTheBuffer) {
   // 3,000 names of 40 bytes: thirty times what a 4,096-byte buffer holds.
   std::u16string reply = u"C:\\Music";
   Items expected;
@@ -97,7 +98,7 @@ TEST_F(cDialogTest, ABigSelectionFitsTheBuffer) {
   EXPECT_EQ(lists_.Paths(), expected);
 }
 
-TEST_F(cDialogTest, SingleSelectionRecordAndResult) {
+TEST_F(FileDialogTest, SingleSelectionRecordAndResult) {
   recorder().reply = u"C:\\Music\\one.mp3";
   const std::u16string result =
       dialog_.ChooseFileToOpen(kForegroundOwner, OFN_FILEMUSTEXIST, u"ignored|*.*", 2,
@@ -113,7 +114,7 @@ TEST_F(cDialogTest, SingleSelectionRecordAndResult) {
   EXPECT_EQ(recorder().title, std::optional<std::u16string>(u"選択"));
 }
 
-TEST_F(cDialogTest, SaveDialogUsesItsFilterAndRemembersTheIndex) {
+TEST_F(FileDialogTest, SaveDialogUsesItsFilterAndRemembersTheIndex) {
   EXPECT_EQ(dialog_.LastFilterIndex(), 0);
   EXPECT_EQ(dialog_.ChooseFileToSave(nullptr, 6, u"a|*.a|b:*.b", 1, std::nullopt, u""), u"");
   EXPECT_EQ(dialog_.LastFilterIndex(), 0);  // a cancel leaves it
@@ -128,6 +129,25 @@ TEST_F(cDialogTest, SaveDialogUsesItsFilterAndRemembersTheIndex) {
             u"C:\\out.b");
   EXPECT_EQ(recorder().initial_file, u"x");
   EXPECT_EQ(dialog_.LastFilterIndex(), 2);
+}
+
+// The dialogs' library is bound when a dialog first opens, not when the program starts, and
+// what then answers is the system's dialog itself: it refuses a record of no size with its
+// own error code. (This binary links nothing of that library, as the player does not.)
+TEST(DialogLibraryTest, IsLoadedOnlyWhenADialogFirstOpens) {
+  ASSERT_EQ(GetModuleHandleW(L"comdlg32.dll"), nullptr);
+  OPENFILENAMEW record{};
+  record.lStructSize = 0;
+  EXPECT_FALSE(ShowSaveFileDialog(&record));
+  const HMODULE library = GetModuleHandleW(L"comdlg32.dll");
+  ASSERT_NE(library, nullptr);
+  using ErrorFunction = DWORD(WINAPI*)();
+  const auto last_error = reinterpret_cast<ErrorFunction>(
+      reinterpret_cast<void*>(GetProcAddress(library, "CommDlgExtendedError")));
+  ASSERT_NE(last_error, nullptr);
+  EXPECT_EQ(last_error(), static_cast<DWORD>(CDERR_STRUCTSIZE));
+  EXPECT_FALSE(ShowOpenFileDialog(&record));
+  EXPECT_EQ(last_error(), static_cast<DWORD>(CDERR_STRUCTSIZE));
 }
 
 }  // namespace
