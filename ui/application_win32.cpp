@@ -45,6 +45,10 @@ int Application::Run() {
   }
   if (!Start()) return 1;
   main_window_.Show();
+  // Nothing can be dropped before the windows are on screen; registering the drop target
+  // (an OLE round of its own) waits until then, so that it is not part of the wait for the
+  // window.
+  drops_ = FileDropRegistration(playlist_window_.NameList(), *playlist_);
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -68,7 +72,6 @@ bool Application::Start() {
   hidden_list_ = std::make_unique<ListBoxControl>(holder_window_.PathList());
   visible_list_ = std::make_unique<ListBoxControl>(playlist_window_.NameList());
   playlist_ = std::make_unique<Playlist>(*hidden_list_, *visible_list_);
-  drops_ = FileDropRegistration(playlist_window_.NameList(), *playlist_);
   player_ = std::make_unique<TrackPlayer>(state_, *playlist_, existence_, decoder_,
                                           static_cast<PlayerView&>(*this));
 
