@@ -9,20 +9,6 @@ namespace {
 
 constexpr std::size_t kFileNameBuffer = 260;
 
-// The list file under a name the ANSI file calls can spell, as tracks are kept. A file about
-// to be written may not exist yet and so has no short name: then its folder is taken by its
-// short name, and the file's own name must be spelt as it stands.
-std::optional<std::u16string> ReachableListPath(const std::u16string& path) {
-  if (auto kept = AnsiReachablePath(path)) return kept;
-  const auto slash = path.find_last_of(u'\\');
-  if (slash == std::u16string::npos) return std::nullopt;
-  const std::u16string name = path.substr(slash);
-  if (!ToAnsiExact(name)) return std::nullopt;
-  const std::optional<std::u16string> folder = AnsiReachablePath(path.substr(0, slash));
-  if (!folder) return std::nullopt;
-  return *folder + name;
-}
-
 }  // namespace
 
 bool ListFileDialog::Show(FileDialogFunction dialog, HWND owner, std::uint32_t flags) {
@@ -49,13 +35,13 @@ bool ListFileDialog::Show(FileDialogFunction dialog, HWND owner, std::uint32_t f
 // read or written, and "?" in a converted name never reaches the file calls.
 void ListFileDialog::OpenListFile(HWND owner, Playlist& playlist) {
   if (!Show(open_, owner, kOpenListFlags)) return;
-  if (const auto path = ReachableListPath(file_name_)) LoadListFile(*path, playlist);
+  if (const auto path = AnsiReachableFilePath(file_name_)) LoadListFile(*path, playlist);
 }
 
 void ListFileDialog::SaveListFileAs(HWND owner, const Playlist& playlist) {
   if (playlist.PathCount() == 0) return;
   if (!Show(save_, owner, kSaveListFlags)) return;
-  if (const auto path = ReachableListPath(file_name_)) WriteListFile(*path, playlist);
+  if (const auto path = AnsiReachableFilePath(file_name_)) WriteListFile(*path, playlist);
 }
 
 }  // namespace sorane

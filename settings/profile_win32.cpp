@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/app_paths.h"
 #include "core/win32/ansi.h"
 #include "core/win32/executable_path.h"
 #include "settings/windows_profile.h"
@@ -49,6 +48,6 @@ ProfileApi& WindowsProfile() {
   return profile;
 }
 
-std::u16string SettingsPath() { return SiblingPath(ExecutablePath(), u".ini"); }
+std::u16string SettingsPath() { return PlayerFilePath(u".ini"); }
 
 }  // namespace sorane

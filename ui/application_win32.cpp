@@ -1,6 +1,5 @@
 #include "ui/application.h"
 
-#include "core/app_paths.h"
 #include "core/win32/executable_path.h"
 #include "playlist/add_tracks_win32.h"
 #include "playlist/list_files_win32.h"
@@ -84,7 +83,7 @@ bool Application::Start() {
   // itself with TaskbarCreated once it is; the icon counts as shown and is added then.
   tray_icon_->AddIcon(main_window_.hwnd());
 
-  list_path_ = SiblingPath(ExecutablePath(), u".lst");
+  list_path_ = PlayerFilePath(u".lst");
   LoadListFile(list_path_, *playlist_);
 
   if (!library_.Load()) {

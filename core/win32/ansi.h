@@ -20,6 +20,10 @@ std::u16string FromAnsi(std::string_view bytes);
 // itself when all its characters exist in the code page, else its short (8.3) form when the
 // file system keeps one that does. nullopt when there is none.
 std::optional<std::u16string> AnsiReachablePath(std::u16string_view path);
+// The same for a file that may not exist yet (one about to be written has no short name):
+// then its folder is taken by its short name, and the file's own name must be spelt as it
+// stands.
+std::optional<std::u16string> AnsiReachableFilePath(std::u16string_view path);
 
 // Views UTF-16 text as the wchar_t of the Windows API (both are 16-bit there).
 inline const wchar_t* W(const std::u16string& text) {

@@ -74,4 +74,15 @@ std::optional<std::u16string> AnsiReachablePath(std::u16string_view path) {
   return short_path;
 }
 
+std::optional<std::u16string> AnsiReachableFilePath(std::u16string_view path) {
+  if (auto kept = AnsiReachablePath(path)) return kept;
+  const auto slash = path.find_last_of(u'\\');
+  if (slash == std::u16string_view::npos) return std::nullopt;
+  const std::u16string_view name = path.substr(slash);
+  if (!ToAnsiExact(name)) return std::nullopt;
+  const std::optional<std::u16string> folder = AnsiReachablePath(path.substr(0, slash));
+  if (!folder) return std::nullopt;
+  return *folder + std::u16string(name);
+}
+
 }  // namespace sorane

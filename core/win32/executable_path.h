@@ -1,9 +1,16 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace sorane {
 
 // The full path of the running executable.
 std::u16string ExecutablePath();
+
+// The player's own file beside it: the executable's folder and base name with `extension`
+// (".ini", ".lst"). The folder is given by its short name when its long name has characters
+// the ANSI code page lacks (C:\Users\Zoë\…), so that the ANSI file and profile calls reach
+// it; the long form when there is no such name, and those calls then fail as they would.
+std::u16string PlayerFilePath(std::u16string_view extension);
 
 }  // namespace sorane

@@ -4,6 +4,9 @@
 
 #include "core/win32/executable_path.h"
 
+#include "core/app_paths.h"
+#include "core/win32/ansi.h"
+
 namespace sorane {
 
 std::u16string ExecutablePath() {
@@ -16,6 +19,12 @@ std::u16string ExecutablePath() {
     if (length < buffer.size()) return std::u16string(buffer.data(), length);
     buffer.resize(buffer.size() * 2);
   }
+}
+
+std::u16string PlayerFilePath(std::u16string_view extension) {
+  std::u16string path = SiblingPath(ExecutablePath(), extension);
+  if (auto reachable = AnsiReachableFilePath(path)) return *reachable;
+  return path;
 }
 
 }  // namespace sorane

@@ -3,7 +3,8 @@
 # "Björk". Chosen in the Open dialog and dropped, each is kept by its short name, which every
 # ANSI call opens; played with sound, written to the auto-saved list, read back at the next
 # start and played again. A dropped name with no short form is skipped, and the Open dialog
-# is asked for the flags it can honour.
+# is asked for the flags it can honour. A player installed in such a folder still reads and
+# writes its settings and its list beside itself.
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_setup
@@ -96,5 +97,32 @@ check "the player starts again" app_start
 check_eq "all four entries are read back" "$kept_names" "$(names)"
 check "the é entry plays its tone" plays 1 550
 check "the emoji entry plays its tone" plays 3 770
+keys_in form1 ctrl+q
+check "the player exits" app_wait_exit sorane 20
+
+e2e_log "installed in a folder whose name code page 932 cannot spell"
+zoe="$E2E_WORK/Zoë Player"
+e2e_install_app "$zoe"
+printf '[Window]\r\nPL=1\r\n' >"$zoe/Sorane.ini"
+# The Björk track by the short path the first run kept for it, and a file that is not there,
+# which the list written at exit no longer holds.
+bjork_kept=$(sed -n 3p <<<"$kept_paths")
+printf '%s\r\nC:\\no such track.mp3\r\n\r\n' "$bjork_kept" | iconv -f UTF-8 -t CP932 >"$zoe/Sorane.lst"
+check "the player starts there" app_start sorane "$zoe/Sorane.exe"
+check "its settings are read: the playlist window is shown" app_window_visible form2
+check_eq "its list is read" 1 "$(list_count form2)"
+check "the entry plays its tone" plays 0 660
+click_control form1 102
+click_control form1 106
+check "PL hides the playlist window" wine_env_wait 5 app_window_hidden form2
+keys_in form1 ctrl+q
+check "Ctrl+Q ends the run" app_wait_exit sorane 20
+check "the settings are written beside it" grep -q '^PL=0' "$zoe/Sorane.ini"
+check_eq "the list is written beside it, holding the entry alone" \
+  "$(printf '%s\r\n\r\n' "$bjork_kept" | iconv -f UTF-8 -t CP932 | od -An -v -tx1 | tr -d ' \n')" \
+  "$(od -An -v -tx1 "$zoe/Sorane.lst" | tr -d ' \n')"
+check "the player starts there again" app_start sorane "$zoe/Sorane.exe"
+check "with the playlist window hidden, as it was left" app_window_hidden form2
+check_eq "and its entry" 1 "$(list_count form2)"
 keys_in form1 ctrl+q
 check "the player exits" app_wait_exit sorane 20
