@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "decoder/system_sound_win32.h"
+
 namespace vbmp3 {
 namespace {
 
@@ -46,16 +48,21 @@ Formats MakeFormats(const FrameHeader& f) {
 }  // namespace
 
 bool AcmDecoder::Supported(const FrameHeader& format) {
+  const SystemSound* sound = Sound();
+  if (!sound) return false;
   Formats x = MakeFormats(format);
-  return acmStreamOpen(nullptr, nullptr, &x.mp3.wfx, &x.pcm, nullptr, 0, 0,
-                       ACM_STREAMOPENF_QUERY | ACM_STREAMOPENF_NONREALTIME) == MMSYSERR_NOERROR;
+  return sound->acm_stream_open(nullptr, nullptr, &x.mp3.wfx, &x.pcm, nullptr, 0, 0,
+                                ACM_STREAMOPENF_QUERY | ACM_STREAMOPENF_NONREALTIME) ==
+         MMSYSERR_NOERROR;
 }
 
 bool AcmDecoder::Open(const FrameHeader& format) {
   Close();
+  const SystemSound* sound = Sound();
+  if (!sound) return false;
   Formats x = MakeFormats(format);
-  if (acmStreamOpen(&stream_, nullptr, &x.mp3.wfx, &x.pcm, nullptr, 0, 0,
-                    ACM_STREAMOPENF_NONREALTIME) != MMSYSERR_NOERROR) {
+  if (sound->acm_stream_open(&stream_, nullptr, &x.mp3.wfx, &x.pcm, nullptr, 0, 0,
+                             ACM_STREAMOPENF_NONREALTIME) != MMSYSERR_NOERROR) {
     stream_ = nullptr;
     return false;
   }
@@ -68,8 +75,8 @@ bool AcmDecoder::Open(const FrameHeader& format) {
   header_.cbSrcLength = static_cast<DWORD>(src_.size());
   header_.pbDst = dst_.data();
   header_.cbDstLength = static_cast<DWORD>(dst_.size());
-  if (acmStreamPrepareHeader(stream_, &header_, 0) != MMSYSERR_NOERROR) {
-    acmStreamClose(stream_, 0);
+  if (Sound()->acm_stream_prepare_header(stream_, &header_, 0) != MMSYSERR_NOERROR) {
+    Sound()->acm_stream_close(stream_, 0);
     stream_ = nullptr;
     return false;
   }
@@ -83,8 +90,8 @@ void AcmDecoder::Close() {
   // Unprepare wants the lengths it was prepared with.
   header_.cbSrcLength = static_cast<DWORD>(src_.size());
   header_.cbDstLength = static_cast<DWORD>(dst_.size());
-  acmStreamUnprepareHeader(stream_, &header_, 0);
-  acmStreamClose(stream_, 0);
+  Sound()->acm_stream_unprepare_header(stream_, &header_, 0);
+  Sound()->acm_stream_close(stream_, 0);
   stream_ = nullptr;
 }
 
@@ -94,7 +101,8 @@ bool AcmDecoder::Convert(DWORD flags, std::vector<std::uint8_t>* pcm) {
     header_.cbDstLength = static_cast<DWORD>(dst_.size());
     header_.cbSrcLengthUsed = header_.cbDstLengthUsed = 0;
     const DWORD start = started_ ? 0 : ACM_STREAMCONVERTF_START;
-    if (acmStreamConvert(stream_, &header_, flags | start) != MMSYSERR_NOERROR) return false;
+    if (Sound()->acm_stream_convert(stream_, &header_, flags | start) != MMSYSERR_NOERROR)
+      return false;
     started_ = true;
     const std::size_t used =
         header_.cbSrcLengthUsed < pending_ ? header_.cbSrcLengthUsed : pending_;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "decoder/handles_win32.h"
+#include "decoder/system_sound_win32.h"
 
 namespace vbmp3 {
 namespace {
@@ -20,18 +21,19 @@ std::size_t BlockBytesFor(const WAVEFORMATEX& f) {
 class WaveOut final : public PcmOutput {
  public:
   ~WaveOut() override {
-    waveOutReset(device_);
-    for (auto& b : blocks_) waveOutUnprepareHeader(device_, &b.header, sizeof b.header);
-    waveOutClose(device_);
+    Sound()->wave_out_reset(device_);
+    for (auto& b : blocks_) Sound()->wave_out_unprepare_header(device_, &b.header, sizeof b.header);
+    Sound()->wave_out_close(device_);
   }
 
   static std::unique_ptr<WaveOut> Open(const WAVEFORMATEX& format) {
+    if (!Sound()) return nullptr;
     KernelHandle event(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     if (!event) return nullptr;
     HWAVEOUT device = nullptr;
     WAVEFORMATEX f = format;
-    if (waveOutOpen(&device, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(event.get()), 0,
-                    CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+    if (Sound()->wave_out_open(&device, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(event.get()),
+                               0, CALLBACK_EVENT) != MMSYSERR_NOERROR) {
       return nullptr;
     }
     std::unique_ptr<WaveOut> out(new WaveOut(device, std::move(event), format));
@@ -39,7 +41,7 @@ class WaveOut final : public PcmOutput {
       b.data.assign(out->block_bytes_, 0);
       b.header.lpData = reinterpret_cast<LPSTR>(b.data.data());
       b.header.dwBufferLength = static_cast<DWORD>(b.data.size());
-      if (waveOutPrepareHeader(device, &b.header, sizeof b.header) != MMSYSERR_NOERROR)
+      if (Sound()->wave_out_prepare_header(device, &b.header, sizeof b.header) != MMSYSERR_NOERROR)
         return nullptr;
       b.header.dwFlags |= WHDR_DONE;  // free
     }
@@ -56,7 +58,7 @@ class WaveOut final : public PcmOutput {
     std::copy(pcm, pcm + n, b->data.begin());
     b->header.dwBufferLength = static_cast<DWORD>(n);
     b->header.dwFlags &= ~static_cast<DWORD>(WHDR_DONE);
-    if (waveOutWrite(device_, &b->header, sizeof b->header) != MMSYSERR_NOERROR) {
+    if (Sound()->wave_out_write(device_, &b->header, sizeof b->header) != MMSYSERR_NOERROR) {
       b->header.dwFlags |= WHDR_DONE;
       return false;
     }
@@ -67,7 +69,7 @@ class WaveOut final : public PcmOutput {
   std::uint64_t PlayedFrames() override {
     MMTIME t{};
     t.wType = TIME_BYTES;
-    if (waveOutGetPosition(device_, &t, sizeof t) == MMSYSERR_NOERROR) {
+    if (Sound()->wave_out_get_position(device_, &t, sizeof t) == MMSYSERR_NOERROR) {
       std::uint64_t frames = played_frames_;
       if (t.wType == TIME_BYTES)
         frames = Unwrap(t.u.cb) / format_.nBlockAlign;

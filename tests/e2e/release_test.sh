@@ -44,10 +44,6 @@ for f in Sorane.exe VBMP3.dll; do
   check "$f carries no debug sections" bash -c "! i686-w64-mingw32-objdump -h '$pkg/$f' | grep -q '\\.debug'"
   check "$f carries no symbols" bash -c "LC_ALL=C i686-w64-mingw32-objdump -t '$pkg/$f' | grep -q 'no symbols'"
   check "$f names no build folder" bash -c "! grep -qaF '$SORANE_SOURCE_DIR' '$pkg/$f'"
-  # The file dialogs' library (and the printing ones it pulls in) is bound when a dialog
-  # first opens, not at every start.
-  check "$f does not load the dialog library at start" \
-    bash -c "! LC_ALL=C i686-w64-mingw32-objdump -p '$pkg/$f' | grep -qi 'DLL Name: comdlg32'"
   version=$(probe version "$(wine_env_winpath "$pkg/$f")")
   check "$f: the strings are in a Japanese Unicode table" grep -qx 'translation=0411 04b0' <<<"$version"
   check_eq "$f: ProductName" "Sorane" "$(sed -n 's/^ProductName=//p' <<<"$version")"
@@ -59,6 +55,13 @@ for f in Sorane.exe VBMP3.dll; do
   check "$f: a description and a copyright" \
     bash -c "grep -q '^FileDescription=..*' <<<\"\$1\" && grep -q '^LegalCopyright=.*MIT' <<<\"\$1\"" _ "$version"
 done
+# Libraries most runs need late or never are bound on first use, not loaded with the program:
+# the file dialogs' (and the printing ones it pulls in) when a dialog first opens, the codec
+# and sound output when a track is first opened.
+imports() { LC_ALL=C i686-w64-mingw32-objdump -p "$pkg/$1" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]'; }
+check "Sorane.exe does not load the dialog library at start" bash -c "! grep -qx comdlg32.dll <<<\"\$1\"" _ "$(imports Sorane.exe)"
+check "VBMP3.dll does not load the codec or sound libraries with it" \
+  bash -c "! grep -qxE 'msacm32.dll|winmm.dll' <<<\"\$1\"" _ "$(imports VBMP3.dll)"
 check_eq "the program's description" "Sorane MP3 プレーヤー" "$(probe version "$(wine_env_winpath "$pkg/Sorane.exe")" | sed -n 's/^FileDescription=//p')"
 resources=$(probe resources "$(wine_env_winpath "$pkg/Sorane.exe")")
 manifest=$(sed -n '/^<?xml/,/^<\/assembly>/p' <<<"$resources")
