@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Benchmark (not a test): gaps in the sound while the machine is busy. A 65 s tone plays
-# for 60 s in the player (as it is now, and at a base commit) and in a minimal waveOut
-# player, while other Wine programs start one after another in the same Wine session and
+# for 60 s in the player (as it is now, and at a base commit), in a minimal waveOut
+# player and, for reference, in a native client of the sound server (paplay), while other
+# Wine programs start one after another in the same Wine session and
 # CPU-bound processes run; the sound at the null sink is captured and every stretch of
 # silence longer than 5 ms inside it is a gap. Then, without load, the CPU time and private
 # memory of 60 s of playback through the library (vbmp3_probe) for the base and now.
 #
 #   scripts/bench-load.sh
 #   BENCH_RUNS=3 BENCH_SECONDS=60 BENCH_CPU_HOGS=15 BENCH_BASE=6dfdcb1 scripts/bench-load.sh
-#   BENCH_SUBJECTS="now minimal:4:200:0 minimal:8:100:2" scripts/bench-load.sh
-#     (minimal:BLOCKS:BLOCK_MS:PRIORITY, the ring of the minimal player)
+#   BENCH_SUBJECTS="now minimal:4:200:0 minimal:8:100:2 native:100" scripts/bench-load.sh
+#     (minimal:BLOCKS:BLOCK_MS:PRIORITY, the ring of the minimal player; native:LATENCY_MS,
+#     the same tone played by paplay straight into the sound server, no Wine at all: what
+#     the sound path itself does under the load)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "$root" && readlink -m "${BENCH_BUILD:-build/win32}")
@@ -17,7 +20,7 @@ runs=${BENCH_RUNS:-3}
 seconds=${BENCH_SECONDS:-60}
 hogs=${BENCH_CPU_HOGS:-$(nproc)}
 base_commit=${BENCH_BASE:-6dfdcb1}
-subjects=${BENCH_SUBJECTS:-now base minimal:4:200:0}
+subjects=${BENCH_SUBJECTS:-now base minimal:4:200:0 native:100}
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -47,6 +50,7 @@ media="$root/build/bench-media/load"
 mkdir -p "$media"
 track="$media/tone-65s-440.mp3"
 [ -f "$track" ] || make_track "$track" 65 440 "Tone"
+native_wav="$E2E_WORK/tone-${seconds}s.wav"
 for who in now base; do
   mkdir -p "$E2E_WORK/$who"
   write_list "$E2E_WORK/$who/Sorane.lst" "$track"
@@ -91,6 +95,16 @@ play_one() {  # play_one SUBJECT CAPTURE
       stop_load
       wine_env_capture_stop 0.5
       app_kill player
+      ;;
+    native:*)
+      local latency=${subject#native:}
+      # The tone the track holds, as samples: made the way the track was made, before encoding.
+      [ -f "$native_wav" ] || sox -q -n -r 44100 -c 2 "$native_wav" synth "$seconds" sine 440 vol 0.5
+      wine_env_capture_start "$capture"
+      start_load
+      paplay --latency-msec="$latency" "$native_wav" || true
+      stop_load
+      wine_env_capture_stop 0.5
       ;;
     minimal:*)
       IFS=: read -r _ blocks block_ms priority <<<"$subject"
