@@ -1,6 +1,6 @@
 // What any program of the player's kind pays to show a window: a borderless window, with
-// the sound and codec libraries the player links loaded. The yardstick of
-// scripts/bench-startup.sh; not a test.
+// the sound and codec libraries loaded at start (the player itself binds them only when a
+// track is first opened). The yardstick of scripts/bench-startup.sh; not a test.
 #include <windows.h>
 #include <mmreg.h>
 #include <mmsystem.h>
@@ -19,7 +19,7 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  // Referenced, so that both libraries are loaded at start as the player's are.
+  // Referenced, so that both libraries are loaded at start.
   volatile auto keep_winmm = &waveOutGetNumDevs;
   volatile auto keep_acm = &acmGetVersion;
   (void)keep_winmm;
