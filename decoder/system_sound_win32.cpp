@@ -1,5 +1,7 @@
 #include "decoder/system_sound_win32.h"
 
+#include <iterator>
+
 namespace vbmp3 {
 namespace {
 
@@ -12,7 +14,7 @@ HMODULE LoadSystemLibrary(const wchar_t* name) {
   const UINT length = GetSystemDirectoryW(path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return nullptr;
   path[length] = L'\\';
-  lstrcpynW(path + length + 1, name, 15);
+  lstrcpynW(path + length + 1, name, static_cast<int>(std::size(path) - length - 1));
   return LoadLibraryW(path);
 }
 
