@@ -9,18 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "tests/bench/clock_win32.h"
 
-double NowMs() {
-  static const double frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) * 1000.0 / frequency;
-}
+namespace {
 
 struct Search {
   DWORD process;
@@ -52,7 +43,7 @@ int wmain(int argc, wchar_t** argv) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  const double start = NowMs();
+  const double start = sorane::bench::NowMs();
   if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
     std::fprintf(stderr, "start_timer: cannot start (error %lu)\n", GetLastError());
@@ -60,10 +51,10 @@ int wmain(int argc, wchar_t** argv) {
   }
   Search search{process.dwProcessId, false};
   double shown = 0;
-  while (NowMs() - start < timeout_ms) {
+  while (sorane::bench::NowMs() - start < timeout_ms) {
     EnumWindows(&FindShown, reinterpret_cast<LPARAM>(&search));
     if (search.found) {
-      shown = NowMs();
+      shown = sorane::bench::NowMs();
       break;
     }
     if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) break;

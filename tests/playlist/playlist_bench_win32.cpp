@@ -17,6 +17,7 @@
 #include "playlist/list_box_control_win32.h"
 #include "playlist/list_files_win32.h"
 #include "playlist/playlist.h"
+#include "tests/bench/clock_win32.h"
 #include "tests/playlist/drop_data_win32.h"
 
 namespace sorane {
@@ -24,17 +25,6 @@ namespace {
 
 constexpr int kTracks = Playlist::kCapacity;
 constexpr int kRounds = 3;
-
-double Now() {
-  static const double frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) * 1000.0 / frequency;
-}
 
 void Pump() {
   MSG message;
@@ -125,10 +115,10 @@ int main() {
   }
   LocalFree(argv);
   CreateDirectoryW(W(base), nullptr);
-  double t0 = Now();
+  double t0 = bench::NowMs();
   const std::vector<std::u16string> tracks = MakeTracks(base + u"\\tracks");
-  std::printf("setup: %d track files ready in %.0f ms (code page %u)\n", kTracks, Now() - t0,
-              GetACP());
+  std::printf("setup: %d track files ready in %.0f ms (code page %u)\n", kTracks,
+              bench::NowMs() - t0, GetACP());
   std::fflush(stdout);
 
   Lists windows;
@@ -150,10 +140,10 @@ int main() {
   std::vector<double> times[4], floors;
   bool ok = true;
   const auto timed = [&](int row, const std::function<void()>& step) {
-    const double start = Now();
+    const double start = bench::NowMs();
     step();
     UpdateWindow(windows.visible);  // the list as the user sees it
-    times[row].push_back(Now() - start);
+    times[row].push_back(bench::NowMs() - start);
     Pump();
   };
 
@@ -161,9 +151,9 @@ int main() {
   for (int round = 0; round < kRounds; ++round) {
     playlist.Clear();
     Pump();
-    const double start = Now();
+    const double start = bench::NowMs();
     ok &= Floor(list) == kTracks;
-    floors.push_back(Now() - start);
+    floors.push_back(bench::NowMs() - start);
 
     timed(0, [&] { LoadListFile(list, playlist); });
     ok &= playlist.Count() == kTracks && playlist.PathCount() == kTracks;
