@@ -18,7 +18,7 @@ e2e_log() { echo "[$E2E_NAME] $*"; }
 check() {
   local what=$1; shift
   if "$@"; then E2E_PASSED=$((E2E_PASSED + 1)); echo "  ok   $what"
-  else E2E_FAILED=$((E2E_FAILED + 1)); echo "  FAIL $what"; fi
+  else E2E_FAILED=$((E2E_FAILED + 1)); echo "  FAIL $what"; return 1; fi
 }
 # check_eq DESCRIPTION EXPECTED ACTUAL
 check_eq() {
@@ -107,7 +107,7 @@ window_origin() { window_rect "$1" | awk '{print $1, $2}'; }
 # control_text NAME ID   the text of a control, as UI automation reads it
 control_text() { probe children "$1" | sed -n "s/^child id=$2 .* text=//p"; }
 # x11_window NAME   the X window that shows a player window (by its Win32 title)
-x11_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+x11_window() { wine_env_search --onlyvisible --name "^$1\$" | head -1; }
 
 # drag X Y DX DY   presses the left button at screen X,Y, moves by DX,DY in steps, releases
 drag() {
@@ -238,7 +238,7 @@ msgbox_gone() { ! msgbox_shown; }
 # msgbox_ok   presses OK as a user would: the box has the keyboard focus
 msgbox_ok() {
   local w
-  w=$(xdotool search --onlyvisible --name '^Sorane$' 2>/dev/null | while read -r w; do
+  w=$(wine_env_search --onlyvisible --name '^Sorane$' | while read -r w; do
     [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p')" != "290x120" ] && echo "$w"; done | head -1)
   [ -n "$w" ] || return 1
   xdotool windowfocus --sync "$w" 2>/dev/null; x_input key Return
@@ -261,7 +261,7 @@ dblclick_list_item() {
 #   "Form3"); unlike x11_window it never takes the tray icon's tooltip, also titled Sorane
 player_x11() {
   local w
-  for w in $(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null); do
+  for w in $(wine_env_search --onlyvisible --classname sorane.exe); do
     [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return 0; }
   done
   return 1
@@ -346,7 +346,7 @@ click_menu_item() {
 menu_x11() {
   local l t r b w
   read -r l t r b <<<"$(menu_rect)"
-  for w in $(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null); do
+  for w in $(wine_env_search --onlyvisible --classname sorane.exe); do
     [ "$(xdotool getwindowgeometry "$w" 2>/dev/null | tr '\n' ' ' |
         sed 's/.*Position: \([-0-9]*\),\([-0-9]*\) .*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/')" = "$l $t $((r - l)) $((b - t))" ] &&
       { echo "$w"; return 0; }
@@ -361,7 +361,7 @@ menu_x11() {
 choose_in_menu() {
   local w tries=3
   while [ $tries -gt 0 ]; do
-    if ! xdotool search --onlyvisible --classname sorane.exe 2>/dev/null |
+    if ! wine_env_search --onlyvisible --classname sorane.exe |
         grep -qx "$(xdotool getwindowfocus 2>/dev/null)"; then
       w=$(menu_x11) && xdotool windowfocus --sync "$w" 2>/dev/null
     fi
@@ -378,7 +378,7 @@ dialog_gone() { ! probe windows | grep -q 'class=#32770 visible=1 '; }
 # dialog_enter PATH   types a Windows path into the file dialog on screen and presses Enter
 dialog_enter() {
   local w
-  w=$(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null | while read -r w; do
+  w=$(wine_env_search --onlyvisible --classname sorane.exe | while read -r w; do
     case $(xdotool getwindowname "$w") in 開く|名前を付けて保存) echo "$w" ;; esac; done | head -1)
   [ -n "$w" ] && xdotool windowfocus --sync "$w" 2>/dev/null
   settle   # a dialog just shown may still be setting its focus, where the keys go
@@ -395,6 +395,7 @@ tray_click() {
 }
 has_tray_icon() { [ -n "$(wine_env_tray_icons)" ]; }
 no_tray_icon() { [ -z "$(wine_env_tray_icons)" ]; }
+no_player_window() { ! wine_env_search --onlyvisible --classname sorane.exe >/dev/null; }
 
 # app_kill [NAME]   ends the run at once, as the system does after a session end
 app_kill() { wine_env_kill "${1:-sorane}"; }
@@ -456,7 +457,7 @@ click_list_item() {
 # dialog_x11   the X window of the file dialog on screen (開く or 名前を付けて保存)
 dialog_x11() {
   local w
-  for w in $(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null); do
+  for w in $(wine_env_search --onlyvisible --classname sorane.exe); do
     case $(xdotool getwindowname "$w" 2>/dev/null) in 開く|名前を付けて保存) echo "$w"; return 0 ;; esac
   done
   return 1
@@ -483,7 +484,7 @@ dialog_file_name() { probe children msgbox | sed -n 's/^child id=11\(48\|52\) .*
 #   with its access key, y or n
 question_answer() {
   local w
-  for w in $(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null); do
+  for w in $(wine_env_search --onlyvisible --classname sorane.exe); do
     case $(xdotool getwindowname "$w" 2>/dev/null) in 開く|名前を付けて保存|Sorane|Form2|Form3) ;;
       *) xdotool windowfocus --sync "$w" 2>/dev/null; x_input key "$1"; return 0 ;;
     esac

@@ -134,7 +134,7 @@ probe select form2 301 0
 keys_in form1 Delete ctrl+r
 check_eq "an entry removed" "a3" "$(names)"
 app_kill sorane
-check "the run is killed" wine_env_wait 5 bash -c '! xdotool search --onlyvisible --classname sorane.exe'
+check "the run is killed" wine_env_wait 5 no_player_window
 check_eq "the settings file is as before" "$ini_saved" "$(crlf_text "$ini")"
 check_eq "so is the playlist" "$lst_saved" "$(crlf_text "$lst")"
 
@@ -152,7 +152,7 @@ timeline="$E2E_WORK/exit-timeline"
     # In the order things go at the exit, the last first: a look that finds one of them gone
     # then finds all that go before it gone as well.
     tray=$(wine_env_tray_icons | grep -c .)
-    windows=$(xdotool search --onlyvisible --classname sorane.exe 2>/dev/null | grep -c .)
+    windows=$(wine_env_search --onlyvisible --classname sorane.exe | grep -c .)
     sound=$(sink_inputs)
     printf '%s %s %s %s %s %s\n' "$(date +%s%N)" "$sound" "$windows" "$tray" \
       "$(stat -c %.9Y "$ini" | tr -d .)" "$(stat -c %.9Y "$lst" | tr -d .)"
@@ -175,7 +175,8 @@ check "no window closes before the sound ends" \
 # shellcheck disable=SC2016 # an awk program, its fields are awk's
 check "the windows close" awk 'END { exit !($3 == 0) }' "$timeline"
 # shellcheck disable=SC2016 # an awk program, its fields are awk's
-check "the tray icon stays as long as a window is shown" awk '$3 > 0 && $4 == 0 { exit 1 }' "$timeline"
+check "the tray icon stays as long as a window is shown" awk '$3 > 0 && $4 == 0 { exit 1 }' "$timeline" ||
+  awk '$3 > 0 && $4 == 0 { print "  timeline: " prev; print "  timeline: " $0 } { prev = $0 }' "$timeline" | head -6
 check "and goes after them" no_tray_icon
 check_eq "the unknown lines are all still there" 20000 "$(grep -c '^line[0-9]*=a line this player does not know' "$ini")"
 check_eq "the settings follow them" "[Position]|X=0|Y=0|[Window]|PL=0|Option=0|Always=0|[Option]|RANDOM=0|REPEAT=0|" \

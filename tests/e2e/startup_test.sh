@@ -35,8 +35,8 @@ box=$(probe children msgbox)
 check "the message box is captioned Sorane" grep -q '^top .* text=Sorane$' <<<"$box"
 check "the message box has only an OK button" test "$(grep -c 'class=Button' <<<"$box")" = 1
 # Press OK as a user would: the box has the keyboard focus.
-xdotool search --onlyvisible --name '^Sorane$' >/dev/null
-box_x11=$(xdotool search --onlyvisible --name '^Sorane$' | while read -r w; do
+wine_env_search --onlyvisible --name '^Sorane$' >/dev/null
+box_x11=$(wine_env_search --onlyvisible --name '^Sorane$' | while read -r w; do
   [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p')" != "290x120" ] && echo "$w"; done | head -1)
 xdotool windowfocus --sync "$box_x11" 2>/dev/null; xdotool key Return
 check "the second copy ends after OK" app_wait_exit second 20

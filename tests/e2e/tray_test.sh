@@ -90,7 +90,7 @@ tray_click 3
 wine_env_wait 5 popup_menu_open
 click_menu_item 10   # 終了(&Q)
 check "終了(&Q) ends the run" app_wait_exit sorane 20
-check "the player's windows are gone" bash -c '! xdotool search --onlyvisible --classname sorane.exe'
+check "the player's windows are gone" no_player_window
 check "and its icon" wine_env_wait 5 no_tray_icon
 app_wait_exit shell 10; wine_env_kill shell
 read -r window uid < <(tr -d '\r' <"$shell_out" |
