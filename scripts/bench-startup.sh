@@ -6,6 +6,7 @@
 #
 #   scripts/bench-startup.sh                        base 6dfdcb1, build/win32 for now
 #   BENCH_BASE=<commit> BENCH_ROUNDS=15 BENCH_BIG_ROUNDS=3 BENCH_BIG_BASE_ROUNDS=1 scripts/bench-startup.sh
+#   BENCH_SCALES="96 192" BENCH_SCALE_BLOCKS=3   the display scales compared (empty list)
 #
 # Each start is timed by start_timer.exe from CreateProcess to the first visible window of
 # the new process, which is then ended at once (so the list and the settings are never
@@ -97,6 +98,35 @@ for n in 0 1000 32767; do
     printf "%-22s %10s %10s %10s %10s %10s   %s\n", l, b, w, m, (m > 0 && b > 0) ? sprintf("%.2f", b / m) : "-",
       (m > 0 && w > 0) ? sprintf("%.2f", w / m) : "-", g }'
 done
+# The display scale: the player now against itself at each scale, and the minimal program,
+# with an empty list. A change of scale restarts the prefix's server, so the scales take
+# turns by blocks of rounds rather than start by start.
+read -r -a scales <<<"${BENCH_SCALES:-96 192}"
+if [ "${#scales[@]}" -gt 1 ]; then
+  write_list 0 "$work/new/Sorane.lst"
+  for ((block = 0; block < ${BENCH_SCALE_BLOCKS:-3}; block++)); do
+    for dpi in "${scales[@]}"; do
+      wine_env_set_dpi "$dpi" >/dev/null 2>&1
+      start_ms minimal >/dev/null
+      for ((r = 0; r < (rounds + 2) / 3; r++)); do
+        times[dpi$dpi,minimal]+=" $(start_ms minimal)"
+        times[dpi$dpi,new]+=" $(start_ms new)"
+      done
+    done
+  done
+  wine_env_set_dpi 96 >/dev/null 2>&1
+  first=${scales[0]}
+  echo
+  echo "display scale, empty list, median ms ($((${BENCH_SCALE_BLOCKS:-3} * ((rounds + 2) / 3))) rounds a scale)"
+  printf '%-22s %10s %10s %10s   %s
+' "scale" "now" "minimal" "now/now@$first" "goal"
+  f=$(echo "${times[dpi$first,new]}" | median)
+  for dpi in "${scales[@]}"; do
+    w=$(echo "${times[dpi$dpi,new]}" | median); m=$(echo "${times[dpi$dpi,minimal]}" | median)
+    awk -v l="$dpi dpi" -v w="$w" -v m="$m" -v f="$f" 'BEGIN {
+      printf "%-22s %10s %10s %10s   %s\n", l, w, m, (f > 0) ? sprintf("%.2f", w / f) : "-", "<= 1.10" }'
+  done
+fi
 if [ "${BENCH_VERBOSE:-0}" = 1 ]; then
   for k in "${!times[@]}"; do echo "$k:${times[$k]}"; done | sort
 fi

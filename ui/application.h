@@ -50,12 +50,19 @@ class Application final : private WindowEvents,
   // Writes the auto-saved list and the settings: the first two steps of the exit.
   void SaveRun(bool report_list_failure);
   void Exit();
+  // The attached windows take the main window's scale and dock to it.
+  void FollowMainWindow();
+  // A main window that the settings or a change of monitors left out of reach is brought
+  // back onto the nearest monitor.
+  void KeepInReach();
   const Window& WindowOf(PlayerWindow window) const;
 
   // WindowEvents
   void Run(Command command) override;
   void OpenMenu(PopupMenu menu, HWND owner) override;
   void MainWindowDragged() override;
+  void ScaleChanged() override;
+  void DisplayChanged() override;
   void OnMonitorTick() override { player_->OnMonitorTick(); }
   void PollHotKeys() override;
   void EndSession() override;
@@ -116,6 +123,7 @@ class Application final : private WindowEvents,
   std::unique_ptr<TrackPlayer> player_;
 
   SettingsAsRead settings_as_read_;
+  UniqueIcon tray_picture_;  // outlives the icon in the notification area
   std::unique_ptr<TrayIcon> tray_icon_;
   std::u16string list_path_;
   bool ended_ = false;

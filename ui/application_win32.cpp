@@ -4,9 +4,12 @@
 #include "playlist/add_tracks_win32.h"
 #include "playlist/list_files_win32.h"
 #include "ui/control_focus.h"
+#include "ui/display_scale.h"
 #include "ui/input/hotkey_poll.h"
 #include "ui/input/key_dispatch.h"
+#include "ui/layout/screen_placement.h"
 #include "ui/single_instance.h"
+#include "ui/window_art.h"
 
 namespace sorane {
 namespace {
@@ -75,9 +78,16 @@ bool Application::Start() {
                                           static_cast<PlayerView&>(*this));
 
   settings_as_read_ = LoadSettings(state_, static_cast<SettingsWindows&>(*this));
+  // Placed by the settings, the main window may be on a monitor of another scale, or on none.
+  const int created_at = main_window_.dpi();
+  main_window_.SetScale(WindowDpi(main_window_.hwnd()));
+  if (main_window_.dpi() != created_at) FollowMainWindow();
+  KeepInReach();
 
   tray_icon_ = std::make_unique<TrayIcon>(static_cast<TrayEvents&>(*this));
-  tray_icon_->Icon(main_window_.icon());
+  // The shell draws the notification area at the system's scale.
+  tray_picture_ = LoadPlayerIcon(ScaledPixels(32, SystemDpi()));
+  tray_icon_->Icon(tray_picture_.get());
   tray_icon_->ToolTipText(u"Sorane");
   // A shell that refuses the icon now (its notification area not there yet) announces
   // itself with TaskbarCreated once it is; the icon counts as shown and is added then.
@@ -226,6 +236,31 @@ void Application::OpenMenu(PopupMenu menu, HWND owner) {
 void Application::MainWindowDragged() {
   Dock(PlayerWindow::Playlist);
   Dock(PlayerWindow::Options);
+}
+
+void Application::ScaleChanged() { FollowMainWindow(); }
+
+void Application::DisplayChanged() {
+  main_window_.SetScale(WindowDpi(main_window_.hwnd()));
+  FollowMainWindow();
+  KeepInReach();
+}
+
+void Application::FollowMainWindow() {
+  playlist_window_.SetScale(main_window_.dpi());
+  options_window_.SetScale(main_window_.dpi());
+  MainWindowDragged();
+}
+
+void Application::KeepInReach() {
+  RECT r{};
+  GetWindowRect(main_window_.hwnd(), &r);
+  const auto place =
+      ReachablePlace({r.left, r.top, r.right - r.left, r.bottom - r.top}, MonitorWorkAreas(),
+                     ScaledPixels(kReachablePieceAt96, main_window_.dpi()));
+  if (!place) return;
+  main_window_.MoveTo(*place);
+  MainWindowDragged();  // the attached windows follow, as after a drag
 }
 
 void Application::PollHotKeys() {

@@ -13,11 +13,13 @@ namespace sorane {
 class AttachedWindow : public PictureWindow {
  public:
   AttachedWindow(WindowEvents& events, const MainWindow& main) : events_(events), main_(main) {}
-  void Move(TwipsPoint where);
+  // Moves to its docked place: its edge against the main window's, at the main window's
+  // scale, which the attached windows always share.
   void Dock();
 
  protected:
-  virtual TwipsPoint DockedPosition() const = 0;
+  // Where the window docks on the screen, given where the main window is.
+  virtual PixelPoint DockedPosition(PixelPoint main, int dpi) const = 0;
   // What the window system's close request (Alt+F4) runs while the window is shown: its
   // switch.
   virtual Command CloseCommand() const = 0;

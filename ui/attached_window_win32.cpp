@@ -1,15 +1,11 @@
 #include "ui/attached_window.h"
 
+#include "ui/display_scale.h"
 #include "ui/menu_ids.h"
 
 namespace sorane {
 
-void AttachedWindow::Move(TwipsPoint where) {
-  SetWindowPos(hwnd(), nullptr, TwipsToPixels(where.left), TwipsToPixels(where.top), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void AttachedWindow::Dock() { Move(DockedPosition()); }
+void AttachedWindow::Dock() { MoveTo(DockedPosition(main_.PixelPosition(), main_.dpi())); }
 
 void AttachedWindow::OnBackgroundPress(int button) {
   if (button == 1) {
@@ -32,6 +28,10 @@ LRESULT AttachedWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         return 0;
       }
       return PictureWindow::OnMessage(message, wparam, lparam);
+    case kWmDpiChanged:
+      // Partly on a monitor of another scale: the window keeps the main window's scale, as
+      // it must to stay joined to it.
+      return 0;
     case WM_CLOSE:
       if (Visible()) events_.Run(CloseCommand());
       return 0;

@@ -26,13 +26,20 @@ class WindowDc {
   HDC dc_;
 };
 
-UniqueFont MakeFont(const wchar_t* face, float points, bool bold, BYTE charset);
+// A face at its point size for a display of `dpi` dots per inch.
+UniqueFont MakeFont(const wchar_t* face, float points, bool bold, BYTE charset, int dpi);
 // The first face of the list that is installed, else the last one.
 UniqueFont MakeFontFromFaces(const std::vector<const wchar_t*>& faces, float points, bool bold,
-                             BYTE charset);
+                             BYTE charset, int dpi);
+// The system's font for controls (DEFAULT_GUI_FONT), which is made for the system's scale,
+// at the scale `dpi`.
+UniqueFont MakeControlFont(int dpi);
 
+// Created in place at 96 dpi; the window's layout moves it to its place at the window's scale.
 HWND CreateChild(HWND parent, int id, const wchar_t* window_class, const wchar_t* text, DWORD style,
                  TwipsRect where);
+// Moves and sizes a child to its place in twips at the scale `dpi`.
+void PlaceChild(HWND child, TwipsRect where, int dpi);
 
 // Draws an owner-drawn button as a graphical button with a white face.
 void DrawWhiteButton(const DRAWITEMSTRUCT& item);
@@ -46,8 +53,10 @@ struct LineSpec {
 // window paints it, and labels with a transparent background take their backdrop from it.
 class PictureSurface {
  public:
-  bool Create(HWND window, int bitmap_id, const std::vector<LineSpec>& lines,
-              const std::vector<RECT>& white_rects);
+  // The picture is made for the window's client size; the lines are drawn at the scale
+  // `dpi`, 3 pixels wide at 96 dpi and wider in proportion.
+  bool Create(HWND window, HBITMAP picture, const std::vector<LineSpec>& lines,
+              const std::vector<RECT>& white_rects, int dpi);
   void Paint(HDC dc) const;
   // A brush for a transparent child: the surface beneath it, aligned to the child.
   HBRUSH BackdropFor(HDC child_dc, HWND child) const;

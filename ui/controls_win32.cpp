@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "ui/display_scale.h"
+
 namespace sorane {
 namespace {
 
-int PointsToPixels(HDC dc, float points) {
-  return -MulDiv(static_cast<int>(points * 100.0f + 0.5f), GetDeviceCaps(dc, LOGPIXELSY), 7200);
+int PointsToPixels(float points, int dpi) {
+  return -MulDiv(static_cast<int>(points * 100.0f + 0.5f), dpi, 7200);
 }
 
 int CALLBACK FaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
@@ -25,15 +27,15 @@ bool FaceInstalled(HDC dc, const wchar_t* face) {
 
 }  // namespace
 
-UniqueFont MakeFont(const wchar_t* face, float points, bool bold, BYTE charset) {
-  const int height = PointsToPixels(WindowDc(nullptr).get(), points);
+UniqueFont MakeFont(const wchar_t* face, float points, bool bold, BYTE charset, int dpi) {
+  const int height = PointsToPixels(points, dpi);
   return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                 charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_DONTCARE, face));
 }
 
 UniqueFont MakeFontFromFaces(const std::vector<const wchar_t*>& faces, float points, bool bold,
-                             BYTE charset) {
+                             BYTE charset, int dpi) {
   const wchar_t* chosen = faces.back();
   {
     WindowDc screen(nullptr);
@@ -44,7 +46,15 @@ UniqueFont MakeFontFromFaces(const std::vector<const wchar_t*>& faces, float poi
       }
     }
   }
-  return MakeFont(chosen, points, bold, charset);
+  return MakeFont(chosen, points, bold, charset, dpi);
+}
+
+UniqueFont MakeControlFont(int dpi) {
+  LOGFONTW font{};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
+  // The same record at the system's scale gives the very font the controls had by default.
+  font.lfHeight = MulDiv(font.lfHeight, dpi, SystemDpi());
+  return UniqueFont(CreateFontIndirectW(&font));
 }
 
 HWND CreateChild(HWND parent, int id, const wchar_t* window_class, const wchar_t* text, DWORD style,
@@ -54,6 +64,12 @@ HWND CreateChild(HWND parent, int id, const wchar_t* window_class, const wchar_t
                          r.left, r.top, r.width, r.height, parent,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                          GetModuleHandleW(nullptr), nullptr);
+}
+
+void PlaceChild(HWND child, TwipsRect where, int dpi) {
+  const PixelRect r = ToPixels(where, dpi);
+  SetWindowPos(child, nullptr, r.left, r.top, r.width, r.height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 void DrawWhiteButton(const DRAWITEMSTRUCT& item) {
@@ -80,8 +96,8 @@ void DrawWhiteButton(const DRAWITEMSTRUCT& item) {
   }
 }
 
-bool PictureSurface::Create(HWND window, int bitmap_id, const std::vector<LineSpec>& lines,
-                            const std::vector<RECT>& white_rects) {
+bool PictureSurface::Create(HWND window, HBITMAP picture, const std::vector<LineSpec>& lines,
+                            const std::vector<RECT>& white_rects, int dpi) {
   window_ = window;
   RECT client;
   GetClientRect(window, &client);
@@ -97,25 +113,24 @@ bool PictureSurface::Create(HWND window, int bitmap_id, const std::vector<LineSp
     MemoryDc target(screen);
     SelectObjectScope keep_target(target.get(), surface_.get());
     FillRect(target.get(), &client, GetSysColorBrush(COLOR_BTNFACE));
-    UniqueBitmap picture(
-        static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(bitmap_id),
-                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (picture) {
       MemoryDc source(screen);
-      SelectObjectScope keep_source(source.get(), picture.get());
+      SelectObjectScope keep_source(source.get(), picture);
       BitBlt(target.get(), 0, 0, width_, height_, source.get(), 0, 0, SRCCOPY);
     }
     for (const RECT& white : white_rects) {
       FillRect(target.get(), &white, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
-    // Lines are 3 pixels wide, centred on their coordinate, so that a line of this window and
-    // its continuation in the neighbouring window meet exactly at the common edge.
+    // Lines are 3 pixels wide at 96 dpi, centred on their coordinate, so that a line of this
+    // window and its continuation in the neighbouring window meet exactly at the common edge.
     UniqueBrush ink(CreateSolidBrush(WindowTextColour()));
+    const int width = ScaledPixels(3, dpi), before = width / 2, after = width - before;
     for (const LineSpec& line : lines) {
-      const int x1 = TwipsToPixels(line.x1), y1 = TwipsToPixels(line.y1);
-      const int x2 = TwipsToPixels(line.x2), y2 = TwipsToPixels(line.y2);
-      RECT band = (y1 == y2) ? RECT{std::min(x1, x2), y1 - 1, std::max(x1, x2) + 1, y1 + 2}
-                             : RECT{x1 - 1, std::min(y1, y2), x1 + 2, std::max(y1, y2) + 1};
+      const int x1 = TwipsToPixels(line.x1, dpi), y1 = TwipsToPixels(line.y1, dpi);
+      const int x2 = TwipsToPixels(line.x2, dpi), y2 = TwipsToPixels(line.y2, dpi);
+      RECT band = (y1 == y2)
+                      ? RECT{std::min(x1, x2), y1 - before, std::max(x1, x2) + 1, y1 + after}
+                      : RECT{x1 - before, std::min(y1, y2), x1 + after, std::max(y1, y2) + 1};
       FillRect(target.get(), &band, ink.get());
     }
   }

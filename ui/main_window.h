@@ -16,7 +16,8 @@ class MainWindow final : public PictureWindow {
   ~MainWindow() override { Destroy(); }
   bool Create();
 
-  // Left and Top in twips, as the window holds them.
+  // Left and Top in twips, as the window holds them and the settings keep them: counted at
+  // the system's scale, the one all places on the desktop share.
   TwipsPoint Position() const;
   void SetPosition(TwipsPoint where);
 
@@ -27,10 +28,10 @@ class MainWindow final : public PictureWindow {
 
   void StartMonitorTimer();
   void StopMonitorTimer();
-  HICON icon() const { return icon_.get(); }
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  bool LayOut(int dpi) override;
   // A press on the window background: left drags the player, right opens the main menu.
   void OnBackgroundPress(int button) override;
   // A press on a label, reported by the label's subclass procedure.
@@ -42,7 +43,9 @@ class MainWindow final : public PictureWindow {
   WindowEvents& events_;
   UniqueFont time_font_;
   UniqueFont title_font_;
-  UniqueIcon icon_;
+  UniqueFont button_font_;
+  UniqueIcon icon_;  // the class's, made for 96 dpi
+  UniqueIcon scaled_icon_, scaled_small_icon_;
 };
 
 }  // namespace sorane

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <utility>
 
 #include "core/win32/window_subclass.h"
 
@@ -8,8 +9,10 @@
 #include "core/win32/ansi.h"
 #include "core/system_entry.h"
 #include "ui/control_ids.h"
+#include "ui/display_scale.h"
 #include "ui/main_window.h"
 #include "ui/menu_ids.h"
+#include "ui/window_art.h"
 
 namespace sorane {
 namespace {
@@ -84,16 +87,11 @@ bool HasPressHandling(int id) {
 }  // namespace
 
 bool MainWindow::Create() {
-  icon_.reset(static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_SORANE), IMAGE_ICON, 32, 32, 0)));
+  icon_ = LoadPlayerIcon(32);
   if (!CreateBorderless(L"SoraneForm1", L"Sorane", TwipsToPixels(kMainWidth),
                         TwipsToPixels(kMainHeight), icon_.get())) {
     return false;
   }
-  time_font_ = MakeFont(L"Tahoma", 14.25f, false, DEFAULT_CHARSET);
-  title_font_ = MakeFont(L"ＭＳ Ｐゴシック", 8.25f, false, SHIFTJIS_CHARSET);
-  HFONT button_font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-
   HWND below = HWND_TOP;
   for (const ControlSpec& spec : kControls) {
     HWND child = CreateChild(hwnd(), spec.id, spec.window_class, spec.text, spec.style, spec.where);
@@ -101,35 +99,60 @@ bool MainWindow::Create() {
     // Children are stacked in the order of the table, whatever order the system adds them in.
     SetWindowPos(child, below, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     below = child;
-    HFONT font = button_font;
-    if (spec.id == ids::kTitleLabel) font = title_font_.get();
-    if (IsTransparentLabel(spec.id)) font = time_font_.get();
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (HasPressHandling(spec.id)) {
       SubclassWindow(child, &MainWindow::LabelProc, static_cast<UINT_PTR>(spec.id),
                      reinterpret_cast<DWORD_PTR>(this));
     }
   }
-  const PixelRect strip = ToPixels(kTimeStripPlace);
-  if (!surface_.Create(
-          hwnd(), IDB_FORM1, kLines,
-          {RECT{strip.left, strip.top, strip.left + strip.width, strip.top + strip.height}})) {
-    return false;
-  }
+  if (!SetScale(WindowDpi(hwnd()))) return false;
   StartMonitorTimer();
   SetTimer(hwnd(), ids::kHotKeyTimer, 100, nullptr);
   return true;
 }
 
+bool MainWindow::LayOut(int dpi) {
+  SetWindowPos(hwnd(), nullptr, 0, 0, TwipsToPixels(kMainWidth, dpi),
+               TwipsToPixels(kMainHeight, dpi),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  UniqueFont time_font = MakeFont(L"Tahoma", 14.25f, false, DEFAULT_CHARSET, dpi);
+  UniqueFont title_font = MakeFont(L"ＭＳ Ｐゴシック", 8.25f, false, SHIFTJIS_CHARSET, dpi);
+  UniqueFont button_font = MakeControlFont(dpi);
+  for (const ControlSpec& spec : kControls) {
+    HWND child = Control(spec.id);
+    PlaceChild(child, spec.where, dpi);
+    HFONT font = button_font.get();
+    if (spec.id == ids::kTitleLabel) font = title_font.get();
+    if (IsTransparentLabel(spec.id)) font = time_font.get();
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  // Only now are the fonts the controls had before let go.
+  time_font_ = std::move(time_font);
+  title_font_ = std::move(title_font);
+  button_font_ = std::move(button_font);
+
+  if (dpi != kBaseDpi || scaled_icon_) {
+    // Where the system shows the window's icon, at the sizes it asks for at this scale.
+    scaled_icon_ = LoadPlayerIcon(ScaledPixels(32, dpi));
+    scaled_small_icon_ = LoadPlayerIcon(ScaledPixels(16, dpi));
+    SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(scaled_icon_.get()));
+    SendMessageW(hwnd(), WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(scaled_small_icon_.get()));
+  }
+  const PixelRect strip = ToPixels(kTimeStripPlace, dpi);
+  return surface_.Create(
+      hwnd(), LoadWindowPicture(WindowPicture::Main, dpi).get(), kLines,
+      {RECT{strip.left, strip.top, strip.left + strip.width, strip.top + strip.height}}, dpi);
+}
+
 TwipsPoint MainWindow::Position() const {
-  RECT r;
-  GetWindowRect(hwnd(), &r);
-  return {PixelsToTwips(r.left), PixelsToTwips(r.top)};
+  const PixelPoint where = PixelPosition();
+  const int dpi = SystemDpi();
+  return {PixelsToTwips(where.x, dpi), PixelsToTwips(where.y, dpi)};
 }
 
 void MainWindow::SetPosition(TwipsPoint where) {
-  SetWindowPos(hwnd(), nullptr, TwipsToPixels(where.left), TwipsToPixels(where.top), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int dpi = SystemDpi();
+  MoveTo({TwipsToPixels(where.left, dpi), TwipsToPixels(where.top, dpi)});
 }
 
 void MainWindow::SetElapsedText(const std::u16string& text) {
@@ -174,6 +197,18 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         if (auto clicked = CommandOfControl(LOWORD(wparam))) events_.Run(*clicked);
       }
       return 0;
+    case kWmDpiChanged: {
+      // Moved to a monitor of another scale: drawn again at its scale, at the place the
+      // system suggests, and the attached windows follow.
+      const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+      SetScale(HIWORD(wparam));
+      if (suggested) MoveTo({suggested->left, suggested->top});
+      events_.ScaleChanged();
+      return 0;
+    }
+    case WM_DISPLAYCHANGE:
+      events_.DisplayChanged();
+      return Default(message, wparam, lparam);
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:

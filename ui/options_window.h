@@ -19,11 +19,16 @@ class OptionsWindow final : public AttachedWindow {
   void SetTicked(OptionBox box, bool ticked);
 
  private:
-  TwipsPoint DockedPosition() const override;
+  PixelPoint DockedPosition(PixelPoint main, int dpi) const override {
+    return DockedOptionsPixels(main, dpi);
+  }
+  bool LayOut(int dpi) override;
   Command CloseCommand() const override { return Command::ToggleOptionsWindow; }
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   static LRESULT CALLBACK CheckProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self) noexcept;
+
+  UniqueFont box_font_;
 };
 
 }  // namespace sorane

@@ -1,10 +1,13 @@
 #include <windows.h>
+
+#include <utility>
+
 #include "core/win32/window_subclass.h"
 
-#include "assets/resource_ids.h"
 #include "core/system_entry.h"
 #include "ui/control_ids.h"
 #include "ui/options_window.h"
+#include "ui/window_art.h"
 
 namespace sorane {
 namespace {
@@ -36,7 +39,6 @@ bool OptionsWindow::Create() {
                         TwipsToPixels(kOptionsHeight), nullptr)) {
     return false;
   }
-  HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   HWND above = HWND_TOP;
   for (const BoxSpec& spec : kBoxes) {
     HWND box = CreateChild(hwnd(), spec.id, L"BUTTON", spec.text, WS_TABSTOP | BS_AUTOCHECKBOX,
@@ -46,11 +48,24 @@ bool OptionsWindow::Create() {
       SetWindowPos(box, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     above = box;
-    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SubclassWindow(box, &OptionsWindow::CheckProc, 0, reinterpret_cast<DWORD_PTR>(this));
   }
-  if (!surface_.Create(hwnd(), IDB_FORM3, kLines, {})) return false;
-  return true;
+  return SetScale(main_.dpi());
+}
+
+bool OptionsWindow::LayOut(int dpi) {
+  SetWindowPos(hwnd(), nullptr, 0, 0, TwipsToPixels(kOptionsWidth, dpi),
+               TwipsToPixels(kOptionsHeight, dpi),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  UniqueFont font = MakeControlFont(dpi);
+  for (const BoxSpec& spec : kBoxes) {
+    HWND box = GetDlgItem(hwnd(), spec.id);
+    PlaceChild(box, spec.where, dpi);
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  }
+  box_font_ = std::move(font);
+  return surface_.Create(hwnd(), LoadWindowPicture(WindowPicture::Options, dpi).get(), kLines, {},
+                         dpi);
 }
 
 bool OptionsWindow::Ticked(OptionBox box) const {
@@ -60,8 +75,6 @@ bool OptionsWindow::Ticked(OptionBox box) const {
 void OptionsWindow::SetTicked(OptionBox box, bool ticked) {
   SendDlgItemMessageW(hwnd(), IdOf(box), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
-
-TwipsPoint OptionsWindow::DockedPosition() const { return DockedOptionsPosition(main_.Position()); }
 
 LRESULT OptionsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {

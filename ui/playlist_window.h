@@ -12,7 +12,10 @@ class PlaylistWindow final : public AttachedWindow {
   HWND NameList() const;
 
  private:
-  TwipsPoint DockedPosition() const override;
+  PixelPoint DockedPosition(PixelPoint main, int dpi) const override {
+    return DockedPlaylistPixels(main, dpi);
+  }
+  bool LayOut(int dpi) override;
   Command CloseCommand() const override { return Command::TogglePlaylistWindow; }
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   static LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,

@@ -1,10 +1,10 @@
 #include <windows.h>
 #include "core/win32/window_subclass.h"
 
-#include "assets/resource_ids.h"
 #include "core/system_entry.h"
 #include "ui/control_ids.h"
 #include "ui/playlist_window.h"
+#include "ui/window_art.h"
 
 namespace sorane {
 namespace {
@@ -14,6 +14,9 @@ const std::vector<LineSpec> kLines = {
     {0, 1560, 240, 1560},  // Line1, continues the one at 1560
 };
 
+constexpr TwipsRect kListPlace{120, 360, 2055, 1980};
+constexpr TwipsRect kHeadingPlace{600, 120, 1215, 255};
+
 }  // namespace
 
 bool PlaylistWindow::Create() {
@@ -21,33 +24,40 @@ bool PlaylistWindow::Create() {
                         TwipsToPixels(kPlaylistHeight), nullptr)) {
     return false;
   }
-  list_font_ = MakeFont(L"ＭＳ Ｐゴシック", 9.75f, false, SHIFTJIS_CHARSET);
-  // A handwriting face where one is installed; a brush-like Mincho otherwise.
-  heading_font_ = MakeFontFromFaces({L"恋文ペン字", L"UD デジタル 教科書体 N-R", L"HG正楷書体-PRO",
-                                     L"HGS教科書体", L"ＭＳ 明朝", L"MS Mincho"},
-                                    12.0f, true, SHIFTJIS_CHARSET);
   HWND list = CreateChild(hwnd(), ids::kNameList, L"LISTBOX", L"",
                           WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_EXTENDEDSEL | LBS_NOTIFY |
                               LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
-                          {120, 360, 2055, 1980});
+                          kListPlace);
   HWND heading = CreateChild(hwnd(), ids::kHeadingLabel, L"STATIC", L"PlayList",
-                             SS_LEFT | SS_NOPREFIX | SS_NOTIFY, {600, 120, 1215, 255});
+                             SS_LEFT | SS_NOPREFIX | SS_NOTIFY, kHeadingPlace);
   if (!list || !heading) return false;
-  SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(list_font_.get()), FALSE);
-  SendMessageW(heading, WM_SETFONT, reinterpret_cast<WPARAM>(heading_font_.get()), FALSE);
   SubclassWindow(list, &PlaylistWindow::ChildProc, ids::kNameList,
                  reinterpret_cast<DWORD_PTR>(this));
   SubclassWindow(heading, &PlaylistWindow::ChildProc, ids::kHeadingLabel,
                  reinterpret_cast<DWORD_PTR>(this));
-  if (!surface_.Create(hwnd(), IDB_FORM2, kLines, {})) return false;
-  return true;
+  return SetScale(main_.dpi());
+}
+
+bool PlaylistWindow::LayOut(int dpi) {
+  SetWindowPos(hwnd(), nullptr, 0, 0, TwipsToPixels(kPlaylistWidth, dpi),
+               TwipsToPixels(kPlaylistHeight, dpi),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  HWND list = NameList();
+  HWND heading = GetDlgItem(hwnd(), ids::kHeadingLabel);
+  PlaceChild(list, kListPlace, dpi);
+  PlaceChild(heading, kHeadingPlace, dpi);
+  SetControlFont(list, list_font_,
+                 MakeFont(L"ＭＳ Ｐゴシック", 9.75f, false, SHIFTJIS_CHARSET, dpi));
+  // A handwriting face where one is installed; a brush-like Mincho otherwise.
+  SetControlFont(heading, heading_font_,
+                 MakeFontFromFaces({L"恋文ペン字", L"UD デジタル 教科書体 N-R", L"HG正楷書体-PRO",
+                                    L"HGS教科書体", L"ＭＳ 明朝", L"MS Mincho"},
+                                   12.0f, true, SHIFTJIS_CHARSET, dpi));
+  return surface_.Create(hwnd(), LoadWindowPicture(WindowPicture::Playlist, dpi).get(), kLines, {},
+                         dpi);
 }
 
 HWND PlaylistWindow::NameList() const { return GetDlgItem(hwnd(), ids::kNameList); }
-
-TwipsPoint PlaylistWindow::DockedPosition() const {
-  return DockedPlaylistPosition(main_.Position());
-}
 
 LRESULT PlaylistWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {

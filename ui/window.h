@@ -5,6 +5,7 @@
 
 #include "ui/control_focus.h"
 #include "ui/controls.h"
+#include "ui/layout/geometry.h"
 
 namespace sorane {
 
@@ -23,6 +24,9 @@ class Window {
   void Show() const { ShowWindow(hwnd_, SW_SHOW); }
   void Hide() const { ShowWindow(hwnd_, SW_HIDE); }
   void Destroy();
+  // The top left corner on the screen, in pixels.
+  PixelPoint PixelPosition() const;
+  void MoveTo(PixelPoint where) const;
 
  protected:
   // Registers the class on first use and creates a borderless window of the given outer
@@ -45,14 +49,29 @@ class Window {
 // told by button: 1 left, 2 right, 4 middle. The window never keeps the keyboard focus
 // itself: it hands it on to one of its controls.
 class PictureWindow : public Window {
+ public:
+  // The scale the window is drawn at, in dots per inch: its size, its controls' places and
+  // fonts, its picture and lines all follow it.
+  int dpi() const { return dpi_; }
+  // Lays the window out again at a new scale; false when its picture could not be made.
+  bool SetScale(int dpi);
+
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   virtual void OnBackgroundPress(int button) = 0;
+  // Sizes and places the window's controls, makes their fonts and the picture surface for
+  // the scale; called once the window is created, and again whenever the scale changes.
+  virtual bool LayOut(int dpi) = 0;
   PictureSurface surface_;
 
  private:
   ControlFocus focus_;
+  int dpi_ = 0;  // not laid out yet
 };
+
+// Sets the font of a control, and hands the one it replaces to `keep`, so that the control is
+// never left holding a deleted font.
+void SetControlFont(HWND control, UniqueFont& keep, UniqueFont font);
 
 // The button a WM_xBUTTONDOWN message stands for (1 left, 2 right, 4 middle), else 0.
 int MouseButtonOf(UINT message);

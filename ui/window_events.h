@@ -21,6 +21,11 @@ class WindowEvents {
   // After the main window was dragged by its background: the attached windows follow, shown
   // or not.
   virtual void MainWindowDragged() = 0;
+  // The main window was laid out at a new scale (moved to a monitor of another scale): the
+  // attached windows follow it.
+  virtual void ScaleChanged() = 0;
+  // The monitors changed (one unplugged, another resolution): the player must stay in reach.
+  virtual void DisplayChanged() = 0;
   virtual void OnMonitorTick() = 0;  // every 500 ms while playing
   virtual void PollHotKeys() = 0;    // every 100 ms
   // Windows ends the session: the playlist and the settings are kept as at exit.

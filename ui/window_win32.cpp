@@ -1,5 +1,7 @@
 #include "ui/window.h"
 
+#include <utility>
+
 #include "core/system_entry.h"
 
 namespace sorane {
@@ -43,6 +45,16 @@ bool Window::CreateBorderless(const wchar_t* class_name, const wchar_t* title, i
   return hwnd_ != nullptr;
 }
 
+PixelPoint Window::PixelPosition() const {
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  return {r.left, r.top};
+}
+
+void Window::MoveTo(PixelPoint where) const {
+  SetWindowPos(hwnd_, nullptr, where.x, where.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT Window::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return Default(message, wparam, lparam);
 }
@@ -67,6 +79,19 @@ LRESULT Window::Dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
     self->hwnd_ = nullptr;
   }
   return result;
+}
+
+bool PictureWindow::SetScale(int dpi) {
+  if (dpi == dpi_) return true;
+  if (!LayOut(dpi)) return false;
+  dpi_ = dpi;
+  RedrawWindow(hwnd(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+  return true;
+}
+
+void SetControlFont(HWND control, UniqueFont& keep, UniqueFont font) {
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  keep = std::move(font);
 }
 
 LRESULT PictureWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -3,17 +3,17 @@
 #include "assets/generator/bmp.h"
 #include "assets/generator/file_icon.h"
 #include "assets/generator/icon.h"
-#include "assets/generator/layout.h"
+#include "assets/generator/scale.h"
 #include "assets/generator/sheet.h"
 
 namespace sorane::art {
 
 std::vector<ArtFile> GenerateArt() {
-  const Canvas sheet = PaintSheet();
+  const Sheet sheet = PaintSheet(kDesignDpi, kDesignSheetSize);
   std::vector<ArtFile> files;
-  files.push_back({"form1.bmp", EncodeBmp24(sheet, kForm1)});
-  files.push_back({"form2.bmp", EncodeBmp24(sheet, kForm2)});
-  files.push_back({"form3.bmp", EncodeBmp24(sheet, kForm3)});
+  files.push_back({"form1.bmp", EncodeBmp24(sheet.canvas, sheet.form1)});
+  files.push_back({"form2.bmp", EncodeBmp24(sheet.canvas, sheet.form2)});
+  files.push_back({"form3.bmp", EncodeBmp24(sheet.canvas, sheet.form3)});
   files.push_back({"sorane.ico", EncodeIcon(PaintIcon())});
   files.push_back({"file.ico", EncodeFileIcon()});
   return files;

@@ -1,18 +1,13 @@
 #include "assets/generator/bmp.h"
 
+#include "assets/generator/dib.h"
+
 namespace sorane::art {
-namespace {
-
-std::uint8_t To8(std::int32_t channel) {
-  const std::int32_t v = (channel + 128) / 257;
-  return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-}
-
-}  // namespace
 
 Bytes EncodeBmp24(const Canvas& canvas, const Rect& area) {
-  const auto stride = static_cast<std::uint32_t>((area.width * 3 + 3) / 4 * 4);
-  const std::uint32_t image_size = stride * static_cast<std::uint32_t>(area.height);
+  const std::size_t stride = Dib24Stride(area.width);
+  const std::vector<std::uint8_t> top_down = ToDib24(canvas, area);
+  const auto image_size = static_cast<std::uint32_t>(top_down.size());
   constexpr std::uint32_t kHeaders = 14 + 40;
   Bytes out;
   out.reserve(kHeaders + image_size);
@@ -23,14 +18,8 @@ Bytes EncodeBmp24(const Canvas& canvas, const Rect& area) {
   Put32(out, kHeaders);
   PutInfoHeader(out, area.width, area.height, 24, image_size, 0);
   for (int row = area.height - 1; row >= 0; --row) {
-    const std::size_t start = out.size();
-    for (int col = 0; col < area.width; ++col) {
-      const Colour& c = canvas.at(area.left + col, area.top + row);
-      out.push_back(To8(c.b));
-      out.push_back(To8(c.g));
-      out.push_back(To8(c.r));
-    }
-    out.resize(start + stride, 0);
+    const auto start = top_down.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(row));
+    out.insert(out.end(), start, start + static_cast<std::ptrdiff_t>(stride));
   }
   return out;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/generator/fixed.h"
+
 namespace sorane::art {
 
 struct Colour {
@@ -14,9 +16,6 @@ constexpr Colour Rgb8(std::int32_t r, std::int32_t g, std::int32_t b) {
   return {r * 257, g * 257, b * 257};
 }
 
-// The grey-violet crayon from its darkest (0) to its lightest (65536) tone.
-Colour CrayonTone(std::int32_t tone);
-
 class Canvas {
  public:
   Canvas(int width, int height, Colour fill);
@@ -26,7 +25,12 @@ class Canvas {
   const Colour& at(int x, int y) const { return pixels_[Index(x, y)]; }
   void Set(int x, int y, Colour c) { pixels_[Index(x, y)] = c; }
   // Lays `c` over the pixel with opacity `alpha` (Q16); pixels outside are ignored.
-  void Blend(int x, int y, Colour c, std::int32_t alpha);
+  void Blend(int x, int y, Colour c, std::int32_t alpha) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || alpha <= 0) return;
+    alpha = static_cast<std::int32_t>(Clamp(alpha, 0, kOne));
+    Colour& p = pixels_[Index(x, y)];
+    p = {Lerp(p.r, c.r, alpha), Lerp(p.g, c.g, alpha), Lerp(p.b, c.b, alpha)};
+  }
 
  private:
   std::size_t Index(int x, int y) const {

@@ -19,16 +19,18 @@ constexpr std::int32_t MulQ16(std::int64_t a, std::int64_t b) {
   return static_cast<std::int32_t>((a * b) >> 16);
 }
 
-// a + (b - a) * t, t in Q16.
+// a + (b - a) * t, t in Q16; a and b within +-2^30 (channels, noise), so that b - a is a
+// 32-bit number and the product one multiplication in the 32-bit build too.
 constexpr std::int32_t Lerp(std::int32_t a, std::int32_t b, std::int32_t t) {
-  return a + MulQ16(std::int64_t{b} - a, t);
+  return a + MulQ16(b - a, t);
 }
 
-// 3t^2 - 2t^3 on [0, 1] in Q16; t outside is clamped.
+// 3t^2 - 2t^3 on [0, 1] in Q16; t outside is clamped. Unsigned 32 x 32-bit products, the
+// same numbers as in 64 bits once t is in [0, 1].
 constexpr std::int32_t SmoothStep(std::int64_t t) {
-  t = Clamp(t, 0, kOne);
-  const std::int64_t t2 = (t * t) >> 16;
-  return static_cast<std::int32_t>((t2 * (3 * kOne - 2 * t)) >> 16);
+  const auto u = static_cast<std::uint32_t>(Clamp(t, 0, kOne));
+  const auto t2 = static_cast<std::uint32_t>((std::uint64_t{u} * u) >> 16);
+  return static_cast<std::int32_t>((std::uint64_t{t2} * (3 * kOne - 2 * u)) >> 16);
 }
 
 // 0 below lo, 1 above hi, smooth in between (all in the same unit; hi > lo).

@@ -1,6 +1,7 @@
 #pragma once
 // Where the three window pictures lie on the one sheet they are cut from, and where the
-// windows draw their lines over them (all in pixels).
+// windows draw their lines over them, in pixels at 96 dpi: the design, which other display
+// scales draw larger (sheet.h).
 //
 //   +-----------+------+
 //   |  form1    |      |

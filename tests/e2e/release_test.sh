@@ -70,7 +70,11 @@ check "it runs as the user who started it" grep -q 'requestedExecutionLevel leve
 check "its identity carries the version" \
   grep -q "assemblyIdentity type=\"win32\" name=\"Sorane.Player\" version=\"$SORANE_VERSION\\(\\.0\\)*\" processorArchitecture=\"x86\"" <<<"$manifest"
 check_eq "it names Vista, 7, 8, 8.1 and 10/11" 5 "$(grep -c '<supportedOS Id=' <<<"$manifest")"
-check "it leaves the common controls and the DPI as they are" bash -c "! grep -qiE 'Common-Controls|dpiAware|dpiAwareness' <<<\"\$1\"" _ "$manifest"
+check "it leaves the common controls as they are" bash -c "! grep -qi 'Common-Controls' <<<\"\$1\"" _ "$manifest"
+check "it draws itself at each monitor's scale on every Windows it names" \
+  grep -q '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>' <<<"$manifest"
+check "per monitor, version 2 first, where Windows reads dpiAwareness" \
+  grep -q '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>' <<<"$manifest"
 check_eq "the first icon, Explorer's, in five sizes" "icon group=1 images=16x16@32,24x24@32,32x32@32,48x48@32,256x256@32" \
   "$(grep '^icon group=' <<<"$resources" | head -1)"
 check_eq "the windows' icon after it, 32 x 32 in 16 colours" "icon group=2 images=32x32@4" \

@@ -269,7 +269,7 @@ int Usage() {
       "       send NAME MSG WPARAM LPARAM | post NAME MSG WPARAM LPARAM | click NAME ID |\n"
       "       state NAME | focus NAME | checkbox NAME ID | select NAME ID INDEX... |\n"
       "       show NAME 0|1 | settle NAME [SECONDS] | texts NAME ID... | shell SECONDS |\n"
-      "       version FILE | resources FILE\n");
+      "       version FILE | resources FILE | dpichanged NAME DPI LEFT TOP RIGHT BOTTOM\n");
   return 2;
 }
 
@@ -400,6 +400,30 @@ int main(int argc, char** argv) {
     SendMessageTimeoutW(target, message, wparam, lparam, SMTO_NORMAL, 20000, &result);
     std::printf("result=%ld\n", static_cast<long>(result));
     return 0;
+  }
+  if (command == "dpichanged" && argc >= 8) {
+    // What Windows sends a window moved onto a monitor of another scale: the new scale and
+    // the place it suggests, a rectangle that must lie in the receiving process.
+    const int dpi = std::atoi(argv[3]);
+    const RECT suggested{std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                         std::atoi(argv[7])};
+    DWORD pid = 0;
+    GetWindowThreadProcessId(target, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return 1;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(suggested), MEM_COMMIT | MEM_RESERVE,
+                                  PAGE_READWRITE);
+    int code = 1;
+    if (remote && WriteProcessMemory(process, remote, &suggested, sizeof(suggested), nullptr)) {
+      DWORD_PTR result = 0;
+      if (SendMessageTimeoutW(target, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                              reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 20000, &result)) {
+        code = 0;
+      }
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return code;
   }
   if (command == "click" && argc >= 4) {
     HWND control = GetDlgItem(target, std::atoi(argv[3]));
