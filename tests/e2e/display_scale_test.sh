@@ -40,7 +40,7 @@ actual_children() { probe children "$1" | sed -n 's/^child id=\([0-9]*\) .* rect
 start_at() {
   wine_env_set_dpi "$1" >/dev/null 2>&1
   if [ -n "$2" ]; then printf '%s' "$2" >"$APP_DIR/Sorane.ini"; else rm -f "$APP_DIR/Sorane.ini"; fi
-  app_start
+  app_start sorane
 }
 exit_player() { keys_in form1 ctrl+q; app_wait_exit sorane 20; }
 ini_value() { tr -d '\r' <"$APP_DIR/Sorane.ini" | sed -n "s/^$1=//p"; }

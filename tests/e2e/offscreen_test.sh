@@ -14,7 +14,7 @@ ini_value() { tr -d '\r' <"$APP_DIR/Sorane.ini" | sed -n "s/^$1=//p"; }
 placed() {
   printf '[Position]\r\nX=%s\r\nY=%s\r\n[Window]\r\nPL=%s\r\nOption=%s\r\n' "$1" "$2" "$3" "$4" \
     >"$APP_DIR/Sorane.ini"
-  app_start
+  app_start sorane
 }
 # close_player   the orderly end, as Alt+F4 asks for it
 close_player() { probe post form1 0x0010 0 0 >/dev/null; app_wait_exit sorane 20; }
