@@ -32,4 +32,9 @@ function(sorane_version_resource target)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${SORANE_INTERNAL_NAME}_version.rc)
   configure_file(${PROJECT_SOURCE_DIR}/assets/version.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
+  # The resource compiler's dependency scan does not see the manifest the script names: a
+  # changed manifest must rebuild the resources all the same.
+  if(V_MANIFEST)
+    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${manifest})
+  endif()
 endfunction()
