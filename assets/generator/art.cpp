@@ -3,7 +3,6 @@
 #include "assets/generator/bmp.h"
 #include "assets/generator/file_icon.h"
 #include "assets/generator/icon.h"
-#include "assets/generator/scale.h"
 #include "assets/generator/sheet.h"
 
 namespace sorane::art {

@@ -18,7 +18,8 @@ Bytes EncodeBmp24(const Canvas& canvas, const Rect& area) {
   Put32(out, kHeaders);
   PutInfoHeader(out, area.width, area.height, 24, image_size, 0);
   for (int row = area.height - 1; row >= 0; --row) {
-    const auto start = top_down.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(row));
+    const auto start =
+        top_down.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(row));
     out.insert(out.end(), start, start + static_cast<std::ptrdiff_t>(stride));
   }
   return out;

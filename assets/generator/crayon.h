@@ -25,29 +25,25 @@ inline constexpr ToneKey kToneKeys[] = {
     {kOne, Rgb8(236, 234, 240)},
 };
 
-// Every pixel of the ground takes a tone, so the fraction between two keys,
-// (tone - lo) * 2^16 / gap, is a multiplication by a reciprocal instead of a division:
-// with the reciprocal rounded up and gap below 2^15 the quotient is exact.
-constexpr int kReciprocalShift = 46;
-constexpr std::uint64_t Reciprocal(std::int32_t gap) {
-  return ((std::uint64_t{1} << kReciprocalShift) + static_cast<std::uint64_t>(gap) - 1) /
-         static_cast<std::uint64_t>(gap);
-}
-struct Gap {
-  std::uint64_t reciprocal;
-};
-constexpr std::array<Gap, std::size(kToneKeys)> Gaps() {
-  std::array<Gap, std::size(kToneKeys)> gaps{};
+// Every pixel of the ground takes a tone, so the fraction of the way between two keys,
+// (tone - lo) * 2^16 / gap, is a multiplication by the gap's reciprocal instead of a
+// division: rounded up to 46 bits, the reciprocal gives the exact quotient for every
+// gap below 2^15.
+inline constexpr int kReciprocalShift = 46;
+constexpr std::array<std::uint64_t, std::size(kToneKeys)> GapReciprocals() {
+  std::array<std::uint64_t, std::size(kToneKeys)> reciprocals{};
   for (std::size_t i = 1; i < std::size(kToneKeys); ++i) {
-    gaps[i].reciprocal = Reciprocal(kToneKeys[i].tone - kToneKeys[i - 1].tone);
+    const auto gap = static_cast<std::uint64_t>(kToneKeys[i].tone - kToneKeys[i - 1].tone);
+    reciprocals[i] = ((std::uint64_t{1} << kReciprocalShift) + gap - 1) / gap;
   }
-  return gaps;
+  return reciprocals;
 }
-inline constexpr auto kGaps = Gaps();
+inline constexpr auto kGapReciprocals = GapReciprocals();
 
+// (tone - kToneKeys[key - 1].tone) * 2^16 / gap for a tone up to kToneKeys[key].tone.
 constexpr std::int32_t Fraction(std::int32_t above_lo, std::size_t key) {
-  return static_cast<std::int32_t>(
-      (static_cast<std::uint64_t>(above_lo) * kGaps[key].reciprocal) >> (kReciprocalShift - 16));
+  const std::uint64_t scaled = static_cast<std::uint64_t>(above_lo) * kGapReciprocals[key];
+  return static_cast<std::int32_t>(scaled >> (kReciprocalShift - 16));
 }
 constexpr bool FractionsExact() {
   for (std::size_t i = 1; i < std::size(kToneKeys); ++i) {

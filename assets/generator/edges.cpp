@@ -62,7 +62,8 @@ SheetEdges::SheetEdges(const PixelGrid& grid)
       bottom_(Depths(grid.columns.corner, 3 * kPixel, 53)),
       right_start_(ShadowStarts(grid.rows.corner)),
       bottom_start_(ShadowStarts(grid.columns.corner)),
-      right_edge_(static_cast<std::int32_t>(grid.scale.ToDesign(std::int64_t{grid.width()} * kPixel))),
+      right_edge_(
+          static_cast<std::int32_t>(grid.scale.ToDesign(std::int64_t{grid.width()} * kPixel))),
       bottom_edge_(
           static_cast<std::int32_t>(grid.scale.ToDesign(std::int64_t{grid.height()} * kPixel))) {}
 

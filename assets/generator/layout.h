@@ -14,6 +14,13 @@
 
 namespace sorane::art {
 
+// The scale of the design; a display of another dpi draws it dpi / kDesignDpi times as
+// large. Beyond the least and the greatest the pictures would be a few pixels or tens of
+// millions, and the painting's arithmetic stays within 32 bits up to the greatest.
+inline constexpr int kDesignDpi = 96;
+inline constexpr int kMinDpi = 48;
+inline constexpr int kMaxDpi = 960;
+
 struct Rect {
   int left, top, width, height;
 };

@@ -22,8 +22,8 @@ std::int32_t QuietNear(std::int64_t position, std::int64_t first, std::int64_t s
 
 LineCalm::LineCalm(const PixelGrid& grid, int form1_width) : grid_(grid) {
   // The horizontal lines end a little way into the playlist window; so does their band.
-  const std::int64_t lines_end = grid.scale.ToDesign(std::int64_t{form1_width} * kPixel) +
-                                 (kLineYsEnd - kForm2.left) * kPixel;
+  const std::int64_t lines_end =
+      grid.scale.ToDesign(std::int64_t{form1_width} * kPixel) + (kLineYsEnd - kForm2.left) * kPixel;
   const auto width = static_cast<std::size_t>(grid.width());
   vertical_.assign(width, kOne);
   horizontal_reach_.resize(width);

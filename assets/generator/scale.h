@@ -8,14 +8,9 @@
 #include <vector>
 
 #include "assets/generator/fixed.h"
+#include "assets/generator/layout.h"
 
 namespace sorane::art {
-
-inline constexpr int kDesignDpi = 96;
-// Beyond these the pictures would be a few pixels or tens of millions; the arithmetic of
-// the painting stays within 32 bits up to the larger one.
-inline constexpr int kMinDpi = 48;
-inline constexpr int kMaxDpi = 960;
 
 class Scale {
  public:
@@ -69,8 +64,7 @@ struct AxisPositions {
 
 // The design positions of all the pixels of a canvas.
 struct PixelGrid {
-  PixelGrid(const Scale& s, int width, int height)
-      : scale(s), columns(s, width), rows(s, height) {}
+  PixelGrid(const Scale& s, int width, int height) : scale(s), columns(s, width), rows(s, height) {}
   int width() const { return static_cast<int>(columns.centre.size()); }
   int height() const { return static_cast<int>(rows.centre.size()); }
 
@@ -78,7 +72,7 @@ struct PixelGrid {
   AxisPositions columns, rows;
 };
 
-// Rows [first, end) of a canvas: the band one thread paints.
+// Rows [first, end) of a canvas: a band one thread paints, or a few rows of it.
 struct RowBand {
   int first, end;
 };

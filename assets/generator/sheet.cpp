@@ -55,7 +55,8 @@ void PaintRows(const Painting& p, RowBand rows) {
 void PaintBand(const Painting& p, RowBand band) {
   const std::size_t row_bytes =
       static_cast<std::size_t>(p.grid.width()) * (sizeof(Colour) + 2 * sizeof(std::int32_t));
-  const int step = static_cast<int>(std::max<std::size_t>(1, kRowsBytes / std::max<std::size_t>(1, row_bytes)));
+  const int step =
+      static_cast<int>(std::max<std::size_t>(1, kRowsBytes / std::max<std::size_t>(1, row_bytes)));
   for (int first = band.first; first < band.end; first += step) {
     PaintRows(p, {first, std::min(band.end, first + step)});
   }

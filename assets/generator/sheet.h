@@ -32,8 +32,9 @@ struct Sheet {
 
 // Light ragged rims along the top and left, a dark ragged shadow along the right and
 // bottom, quieter hatching where the windows draw their lines; the design of the 96-dpi
-// pictures drawn for `dpi` (kMinDpi to kMaxDpi, scale.h). `threads` threads paint a band
-// of rows each, 1 paints on the caller's thread alone; the pixels are the same either way.
+// pictures drawn for `dpi` (kMinDpi to kMaxDpi, layout.h). `threads` threads paint a band
+// of rows each, 1 (or fewer) paints on the caller's thread alone; the pixels are the same
+// either way.
 Sheet PaintSheet(int dpi, const SheetSize& size, int threads = 1);
 
 }  // namespace sorane::art

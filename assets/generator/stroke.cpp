@@ -1,6 +1,7 @@
 #include "assets/generator/stroke.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <limits>
 #include <tuple>
@@ -22,11 +23,21 @@ constexpr std::int32_t kLiftStart = kOne * 6 / 10;
 
 std::int32_t Abs32(std::int32_t v) { return v < 0 ? -v : v; }
 
+// The smoothed fraction of the way across a waver cell, for each position in it.
+constexpr std::array<std::int32_t, kWaverCellMask + 1> WaverFractions() {
+  std::array<std::int32_t, kWaverCellMask + 1> fractions{};
+  for (std::size_t i = 0; i < fractions.size(); ++i) {
+    fractions[i] = SmoothStep(static_cast<std::int64_t>(i) << (16 - kWaverCellShift));
+  }
+  return fractions;
+}
+constexpr auto kWaverFractions = WaverFractions();
+
 // ValueNoise1(along, 4, seed) for a position on the stroke (along >= 0), from the lattice
 // values PlaceStroke hashed.
 std::int32_t Waver(const std::vector<std::int32_t>& lattice, std::int32_t along) {
   const auto cell = static_cast<std::size_t>(along >> kWaverCellShift);
-  const std::int32_t fraction = SmoothStep((along & kWaverCellMask) << (16 - kWaverCellShift));
+  const std::int32_t fraction = kWaverFractions[static_cast<std::size_t>(along & kWaverCellMask)];
   return Lerp(lattice[cell], lattice[cell + 1], fraction);
 }
 
@@ -50,9 +61,7 @@ int FirstAtOrAfter(const std::vector<std::int32_t>& positions, std::int32_t valu
 
 // Floor of a / b for b > 0, in 32 bits: a 64-bit quotient would be a library call in the
 // 32-bit build, for every row of every stroke.
-std::int32_t FloorDiv32(std::int32_t a, std::int32_t b) {
-  return a / b - (a % b < 0 ? 1 : 0);
-}
+std::int32_t FloorDiv32(std::int32_t a, std::int32_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
 struct Span {
   std::int32_t lo, hi;  // both inclusive; empty when lo > hi
@@ -86,8 +95,7 @@ PlacedStroke PlaceStroke(const Stroke& s, const PixelGrid& grid) {
 
   const std::int32_t widest = s.half_width * (kOne * 3 / 4 + kMaxWaver / 2) >> 16;
   // The band's smoothed edge ends half a device pixel beyond its half width.
-  std::int32_t from = std::max<std::int32_t>(
-      0, widest + kPixel / 2 * kDesignDpi / scale.dpi() - 2);
+  std::int32_t from = std::max<std::int32_t>(0, widest + kPixel / 2 * kDesignDpi / scale.dpi() - 2);
   while (scale.ToDevice(widest - from) + kPixel / 2 > 0) ++from;
   p.no_cover_from = from;
 

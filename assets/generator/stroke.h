@@ -28,12 +28,12 @@ struct Stroke {
 // again, and where on the grid it can leave any crayon at all.
 struct PlacedStroke {
   Stroke stroke;
-  RowBand rows;  // the rows it can reach; empty when it misses the grid
-  std::int32_t x0, x1, y0, y1;  // design box around the band the stroke covers
-  std::int32_t no_cover_from;   // distance from the stroke's middle line, 1/256 pixel, where
-                                // the band's edge has run out even at its widest
-  std::uint64_t per_length;     // 2^44 / length rounded up: along * 2^16 / length is
-                                // (along * per_length) >> 28, exactly, for along <= length
+  RowBand rows;                     // the rows it can reach; empty when it misses the grid
+  std::int32_t x0, x1, y0, y1;      // design box around the band the stroke covers
+  std::int32_t no_cover_from;       // distance from the stroke's middle line, 1/256 pixel, where
+                                    // the band's edge has run out even at its widest
+  std::uint64_t per_length;         // 2^44 / length rounded up: along * 2^16 / length is
+                                    // (along * per_length) >> 28, exactly, for along <= length
   std::vector<std::int32_t> waver;  // the waver noise's lattice along the stroke
 };
 
