@@ -48,8 +48,12 @@ BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
 }  // namespace
 
 int SystemDpi() {
-  const int dpi = GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSY);
-  return Sane(static_cast<UINT>(dpi)) ? dpi : kBaseDpi;
+  // Fixed for the session: Windows changes it only when the user signs in again.
+  static const int system_dpi = [] {
+    const int dpi = GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSY);
+    return Sane(static_cast<UINT>(dpi)) ? dpi : kBaseDpi;
+  }();
+  return system_dpi;
 }
 
 int WindowDpi(HWND window) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/generator/sheet.h"
+#include "tests/assets/edge_look.h"
 
 namespace sorane {
 namespace {
@@ -118,12 +119,12 @@ TEST(ScaledSheetTest, PaintedSheetHasTheLayoutsSizeAndPictures) {
 // At every scale each picture keeps its own outer edges: rims along the top and left,
 // shadows along the right and bottom, and nothing along the joints where pictures meet.
 TEST(ScaledSheetTest, EveryPictureKeepsItsRimsAndShadowsAtEveryScale) {
-  enum Kind { kLight, kDark, kNone };
+  using enum art_test::EdgeLook;
   enum Picture { kForm1, kForm2, kForm3 };
   struct Edge {
     const char* what;
     Picture picture;
-    Kind kind;
+    art_test::EdgeLook kind;
     // Strip along the edge in design pixels; negative x or y count from the far side.
     int x, y, width, height;
   };
@@ -156,17 +157,7 @@ TEST(ScaledSheetTest, EveryPictureKeepsItsRimsAndShadowsAtEveryScale) {
       const double inside =
           MeanLuma(sheet.canvas, r, {inset, inset, r.width - 2 * inset, r.height - 2 * inset});
       const double edge = MeanLuma(sheet.canvas, r, strip);
-      switch (e.kind) {
-        case kLight:
-          EXPECT_GT(edge, inside + 40);
-          break;
-        case kDark:
-          EXPECT_LT(edge, inside - 50);
-          break;
-        case kNone:
-          EXPECT_NEAR(edge, inside, 15);
-          break;
-      }
+      art_test::ExpectEdgeLooks(e.kind, edge, inside);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/assets/picture_file.h"
+#include "tests/assets/edge_look.h"
 
 namespace sorane {
 namespace {
@@ -147,12 +148,12 @@ TEST(WindowBitmapTest, TextureRunsOnAcrossEveryJoint) {
 }
 
 TEST(WindowBitmapTest, OuterEdgesAreLightRimsOrDarkShadowsAndJointsHaveNone) {
-  enum Kind { kLight, kDark, kNone };
+  using enum art_test::EdgeLook;
   struct Edge {
     const char* what;
     const char* name;
     Area area;
-    Kind kind;
+    art_test::EdgeLook kind;
   };
   const Edge edges[] = {
       {"main window top", "form1.bmp", {0, 0, 290, 2}, kLight},
@@ -172,17 +173,7 @@ TEST(WindowBitmapTest, OuterEdgesAreLightRimsOrDarkShadowsAndJointsHaveNone) {
     ASSERT_GT(p.width, 0);
     const double inside = MeanLuma(p, {12, 12, p.width - 24, p.height - 24});
     const double edge = MeanLuma(p, e.area);
-    switch (e.kind) {
-      case kLight:
-        EXPECT_GT(edge, inside + 40);
-        break;
-      case kDark:
-        EXPECT_LT(edge, inside - 50);
-        break;
-      case kNone:
-        EXPECT_NEAR(edge, inside, 15);
-        break;
-    }
+    art_test::ExpectEdgeLooks(e.kind, edge, inside);
   }
 }
 

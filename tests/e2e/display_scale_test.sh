@@ -43,7 +43,6 @@ start_at() {
   app_start sorane
 }
 exit_player() { keys_in form1 ctrl+q; app_wait_exit sorane 20; }
-ini_value() { tr -d '\r' <"$APP_DIR/Sorane.ini" | sed -n "s/^$1=//p"; }
 
 write_list "$APP_DIR/Sorane.lst" "$E2E_WORK/tone.mp3"
 SHOTS="$SORANE_BIN_DIR/../screenshots"

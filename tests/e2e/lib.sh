@@ -400,6 +400,8 @@ no_player_window() { ! wine_env_search --onlyvisible --classname sorane.exe >/de
 # app_kill [NAME]   ends the run at once, as the system does after a session end
 app_kill() { wine_env_kill "${1:-sorane}"; }
 
+# ini_value KEY   the value of a key in the player's settings file
+ini_value() { tr -d '\r' <"$APP_DIR/Sorane.ini" | sed -n "s/^$1=//p"; }
 # crlf_text FILE   the file on one line, each CR LF shown as "|" and a bare LF as "<LF>"
 crlf_text() { LC_ALL=C sed -e 's/\r$/|/' -e t -e 's/$/<LF>/' "$1" | tr -d '\n'; }
 

@@ -9,7 +9,6 @@ export WINE_ENV_WM=none
 e2e_setup
 
 # The 1024 x 768 screen is the whole work area without a window manager's bars.
-ini_value() { tr -d '\r' <"$APP_DIR/Sorane.ini" | sed -n "s/^$1=//p"; }
 # placed X Y PL OPTION   starts the player with the main window at X, Y twips
 placed() {
   printf '[Position]\r\nX=%s\r\nY=%s\r\n[Window]\r\nPL=%s\r\nOption=%s\r\n' "$1" "$2" "$3" "$4" \

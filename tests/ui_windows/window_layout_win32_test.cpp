@@ -129,22 +129,33 @@ void ExpectLaidOut(HWND window, SIZE outer, const std::vector<Place>& places, in
   }
 }
 
-TEST(WindowLayout, WindowsControlsAndTextsFollowTheScale) {
+// The player's three windows, created as at start.
+class WindowLayout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(main.Create());
+    ASSERT_TRUE(playlist.Create());
+    ASSERT_TRUE(options.Create());
+  }
+  void SetScale(int dpi) {
+    ASSERT_TRUE(main.SetScale(dpi));
+    ASSERT_TRUE(playlist.SetScale(dpi));
+    ASSERT_TRUE(options.SetScale(dpi));
+  }
+
   NoEvents events;
-  MainWindow main(events);
-  ASSERT_TRUE(main.Create());
-  PlaylistWindow playlist(events, main);
-  ASSERT_TRUE(playlist.Create());
-  OptionsWindow options(events, main);
-  ASSERT_TRUE(options.Create());
+  MainWindow main{events};
+  PlaylistWindow playlist{events, main};
+  OptionsWindow options{events, main};
+};
+
+TEST_F(WindowLayout, WindowsControlsAndTextsFollowTheScale) {
   main.SetTitleText(u"空の音 Sorane");  // a title line as it reads while a track plays
   Overhang main_at_96, playlist_at_96, options_at_96;
   int rows_at_96 = 0;
   // 100, 125, 150, 200 and 300 %.
   for (const int dpi : {96, 120, 144, 192, 288}) {
-    ASSERT_TRUE(main.SetScale(dpi));
-    ASSERT_TRUE(playlist.SetScale(dpi));
-    ASSERT_TRUE(options.SetScale(dpi));
+    SetScale(dpi);
     ExpectLaidOut(main.hwnd(), {TwipsToPixels(kMainWidth, dpi), TwipsToPixels(kMainHeight, dpi)},
                   kMainPlaces, dpi, main_at_96);
     ExpectLaidOut(playlist.hwnd(),
@@ -180,18 +191,9 @@ TEST(WindowLayout, WindowsControlsAndTextsFollowTheScale) {
   }
 }
 
-TEST(WindowLayout, AttachedWindowsDockAtTheMainWindowsScale) {
-  NoEvents events;
-  MainWindow main(events);
-  ASSERT_TRUE(main.Create());
-  PlaylistWindow playlist(events, main);
-  ASSERT_TRUE(playlist.Create());
-  OptionsWindow options(events, main);
-  ASSERT_TRUE(options.Create());
+TEST_F(WindowLayout, AttachedWindowsDockAtTheMainWindowsScale) {
   for (const int dpi : {96, 120, 168, 192}) {
-    main.SetScale(dpi);
-    playlist.SetScale(dpi);
-    options.SetScale(dpi);
+    SetScale(dpi);
     main.MoveTo({-37, 25});
     playlist.Dock();
     options.Dock();
