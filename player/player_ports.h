@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/window_parts.h"
+
 namespace sorane {
 
 // The decoder library as the player uses it; the path and the title cross it as UTF-16 and
@@ -31,8 +33,7 @@ class PlayerView {
   virtual void SetElapsedText(const std::u16string& text) = 0;  // "mm:ss" heard so far
   virtual void SetTotalText(const std::u16string& text) = 0;    // the track's length
   virtual void SetTitleText(const std::u16string& text) = 0;    // the title line
-  virtual int RandomBoxValue() const = 0;                       // 1 when ticked; random play
-  virtual int RepeatBoxValue() const = 0;                       // single-track repeat
+  virtual bool Ticked(OptionBox box) const = 0;                 // random play, single repeat
   virtual void StopMonitor() = 0;                               // the playback monitor's timer
   virtual void StartMonitor() = 0;
   // "ファイルが開けません" in a modal box; returns when the user has closed it.

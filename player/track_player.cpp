@@ -36,7 +36,7 @@ void TrackPlayer::PlayTrack(std::int16_t index) {
 }
 
 void TrackPlayer::Play() {
-  if (view_.RandomBoxValue() == 1) PickRandom(state_, playlist_.Count(), random_);
+  if (view_.Ticked(OptionBox::Random)) PickRandom(state_, playlist_.Count(), random_);
   PlayTrack(state_.current_index);
 }
 
@@ -59,9 +59,11 @@ void TrackPlayer::OnMonitorTick() {
   view_.StopMonitor();  // no tick may start while this one waits in a message box
   std::int32_t pos = 0;
   const std::int32_t decoder_state = decoder_.GetState(pos);
+  const std::int32_t random_box = view_.Ticked(OptionBox::Random) ? 1 : 0;
+  const std::int32_t repeat_box = view_.Ticked(OptionBox::Repeat) ? 1 : 0;
   const MonitorAction action =
-      DecideMonitorTick({decoder_state, state_.play_state, view_.RandomBoxValue(),
-                         view_.RepeatBoxValue(), playlist_.Count(), state_.current_index},
+      DecideMonitorTick({decoder_state, state_.play_state, random_box, repeat_box,
+                         playlist_.Count(), state_.current_index},
                         random_);
   if (action.show_elapsed) view_.SetElapsedText(TimeText(pos));
   if (action.play) {

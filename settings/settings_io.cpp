@@ -1,5 +1,6 @@
 #include "settings/settings_io.h"
 
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -106,27 +107,28 @@ SettingsAsRead LoadSettings(ProfileApi& profile, std::u16string_view path, RunSt
   ini.SetSection(KeyOf(SettingId::PL).section);
   loader.ReadFlag(SettingId::PL);
   loader.ReadFlag(SettingId::Option);
-  if (IsOn(state.playlist_on)) windows.Show(SettingsWindow::kPlaylist);
-  if (IsOn(state.options_on)) windows.Show(SettingsWindow::kOptions);
+  if (IsOn(state.playlist_on)) windows.Show(PlayerWindow::Playlist);
+  if (IsOn(state.options_on)) windows.Show(PlayerWindow::Options);
 
   loader.ReadAlways();
   if (IsOn(state.always_on_top)) {
-    windows.MakeTopmost(SettingsWindow::kMain);
-    windows.MakeTopmost(SettingsWindow::kPlaylist);
-    windows.MakeTopmost(SettingsWindow::kOptions);
-    windows.SetChecked(MenuMark::kAlwaysOnTop);
+    for (const PlayerWindow window :
+         {PlayerWindow::Main, PlayerWindow::Playlist, PlayerWindow::Options}) {
+      windows.SetTopmost(window, true);
+    }
+    windows.SetMarked(MenuMark::AlwaysOnTop, true);
   }
 
   ini.SetSection(KeyOf(SettingId::RANDOM).section);
   loader.ReadFlag(SettingId::RANDOM);
   if (IsOn(state.random_on)) {
-    windows.SetChecked(MenuMark::kRandom);
-    windows.Tick(OptionBox::kRandom);
+    windows.SetMarked(MenuMark::Random, true);
+    windows.SetTicked(OptionBox::Random, true);
   }
   loader.ReadFlag(SettingId::REPEAT);
   if (IsOn(state.repeat_on)) {
-    windows.SetChecked(MenuMark::kRepeat);
-    windows.Tick(OptionBox::kRepeat);
+    windows.SetMarked(MenuMark::Repeat, true);
+    windows.SetTicked(OptionBox::Repeat, true);
   }
   return as_read;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Loading the settings at startup and saving them at exit. The procedures are window-free:
-// what they need of the windows goes through SettingsWindows, which the main window
-// implements.
+// what they need of the windows goes through SettingsWindows, which the application
+// implements over the real windows.
 //
 // Only 1 switches a feature on; any other number is kept and written back at exit unless
 // a command changed the flag meanwhile. Two kinds of value do not fit a 16-bit flag: an
@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/run_state.h"
+#include "core/window_parts.h"
 #include "settings/profile_api.h"
 #include "settings/settings_keys.h"
 
@@ -24,33 +25,26 @@ namespace sorane {
 
 inline constexpr std::int16_t kFlagAsRead = INT16_MIN;
 
-// The three windows, titled "Sorane", "Form2" and "Form3".
-enum class SettingsWindow { kMain, kPlaylist, kOptions };
-// The check marks of the main menu.
-enum class MenuMark {
-  kAlwaysOnTop,  // 常に手前に表示(&A)
-  kRandom,
-  kRepeat,
-};
-// The check boxes of the options strip.
-enum class OptionBox { kRandom, kRepeat };
-
+// The windows as the settings place and switch them. A random or repeat option read as on is
+// set in all three places it lives: the flag, the menu's mark and the box.
 class SettingsWindows {
  public:
-  virtual ~SettingsWindows() = default;
   // The main window's left and top edges, in twips.
   virtual float Left() const = 0;
   virtual float Top() const = 0;
   virtual void SetLeft(float twips) = 0;
   virtual void SetTop(float twips) = 0;
-  // Show an attached window (playlist or options); it docks itself on activation.
-  virtual void Show(SettingsWindow form) = 0;
-  // SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW):
-  // this also shows and activates the window, whatever its flag says.
-  virtual void MakeTopmost(SettingsWindow form) = 0;
-  virtual void SetChecked(MenuMark item) = 0;
-  // Sets the check box's value to 1, which runs its change handler like a user's click.
-  virtual void Tick(OptionBox box) = 0;
+  // Shows an attached window (playlist or options); it docks itself on activation.
+  virtual void Show(PlayerWindow window) = 0;
+  // Joins or leaves the topmost group; this also shows and activates the window, whatever
+  // its flag says.
+  virtual void SetTopmost(PlayerWindow window, bool topmost) = 0;
+  virtual void SetMarked(MenuMark mark, bool marked) = 0;
+  // Only the box itself.
+  virtual void SetTicked(OptionBox box, bool ticked) = 0;
+
+ protected:
+  ~SettingsWindows() = default;
 };
 
 // The texts of the flags that were read in a form a 16-bit flag cannot hold.

@@ -67,7 +67,8 @@ class Application final : private WindowEvents,
   void PollHotKeys() override;
   void EndSession() override;
 
-  // PlayerWindows
+  // The windows as the window rules, the settings and the track player see them; an act that
+  // two of them share is one function.
   bool Visible(PlayerWindow window) const override { return WindowOf(window).Visible(); }
   void Show(PlayerWindow window) override { WindowOf(window).Show(); }
   void Hide(PlayerWindow window) override { WindowOf(window).Hide(); }
@@ -78,26 +79,19 @@ class Application final : private WindowEvents,
   bool Ticked(OptionBox box) const override { return options_window_.Ticked(box); }
   void SetTicked(OptionBox box, bool ticked) override { options_window_.SetTicked(box, ticked); }
 
-  // PlayerView
-  void SetElapsedText(const std::u16string& text) override { main_window_.SetElapsedText(text); }
-  void SetTotalText(const std::u16string& text) override { main_window_.SetTotalText(text); }
-  void SetTitleText(const std::u16string& text) override { main_window_.SetTitleText(text); }
-  int RandomBoxValue() const override { return options_window_.RandomChecked() ? 1 : 0; }
-  int RepeatBoxValue() const override { return options_window_.RepeatChecked() ? 1 : 0; }
-  void StopMonitor() override { main_window_.StopMonitorTimer(); }
-  void StartMonitor() override { main_window_.StartMonitorTimer(); }
-  void ShowCannotOpen() override;
-
-  // SettingsWindows
+  // SettingsWindows: the main window's place.
   float Left() const override { return main_window_.Position().left; }
   float Top() const override { return main_window_.Position().top; }
   void SetLeft(float twips) override;
   void SetTop(float twips) override;
-  void Show(SettingsWindow window) override { Show(PlayerWindowOf(window)); }
-  void MakeTopmost(SettingsWindow window) override { SetTopmost(PlayerWindowOf(window), true); }
-  void SetChecked(MenuMark mark) override { holder_window_.SetMarked(mark, true); }
-  void Tick(OptionBox box) override { rules_.SetOptionBox(box, true); }
-  static PlayerWindow PlayerWindowOf(SettingsWindow window);
+
+  // PlayerView: the main window's labels, its monitor timer and the one message.
+  void SetElapsedText(const std::u16string& text) override { main_window_.SetElapsedText(text); }
+  void SetTotalText(const std::u16string& text) override { main_window_.SetTotalText(text); }
+  void SetTitleText(const std::u16string& text) override { main_window_.SetTitleText(text); }
+  void StopMonitor() override { main_window_.StopMonitorTimer(); }
+  void StartMonitor() override { main_window_.StartMonitorTimer(); }
+  void ShowCannotOpen() override;
 
   // TrayEvents
   void MouseDown(std::int16_t button) override;

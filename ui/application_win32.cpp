@@ -179,10 +179,10 @@ void Application::Run(Command command) {
       AddTracks(main_window_.hwnd(), *playlist_);
       break;
     case Command::ToggleRandom:
-      rules_.ToggleOption(OptionBox::kRandom);
+      rules_.ToggleOption(OptionBox::Random);
       break;
     case Command::ToggleRepeat:
-      rules_.ToggleOption(OptionBox::kRepeat);
+      rules_.ToggleOption(OptionBox::Repeat);
       break;
     case Command::ToggleAlwaysOnTop:
       rules_.ToggleAlwaysOnTop();
@@ -218,10 +218,10 @@ void Application::Run(Command command) {
       player_->PlayFocused();
       break;
     case Command::RandomBoxChanged:
-      rules_.OptionBoxChanged(OptionBox::kRandom);
+      rules_.OptionBoxChanged(OptionBox::Random);
       break;
     case Command::RepeatBoxChanged:
-      rules_.OptionBoxChanged(OptionBox::kRepeat);
+      rules_.OptionBoxChanged(OptionBox::Repeat);
       break;
   }
 }
@@ -301,18 +301,6 @@ void Application::SetLeft(float twips) {
 
 void Application::SetTop(float twips) {
   main_window_.SetPosition({main_window_.Position().left, twips});
-}
-
-PlayerWindow Application::PlayerWindowOf(SettingsWindow window) {
-  switch (window) {
-    case SettingsWindow::kPlaylist:
-      return PlayerWindow::Playlist;
-    case SettingsWindow::kOptions:
-      return PlayerWindow::Options;
-    case SettingsWindow::kMain:
-      break;
-  }
-  return PlayerWindow::Main;
 }
 
 void Application::MouseDown(std::int16_t button) {

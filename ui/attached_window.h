@@ -12,7 +12,8 @@ namespace sorane {
 
 class AttachedWindow : public PictureWindow {
  public:
-  AttachedWindow(WindowEvents& events, const MainWindow& main) : events_(events), main_(main) {}
+  AttachedWindow(WindowEvents& events, const MainWindow& main)
+      : PictureWindow(events), main_(main) {}
   // Moves to its docked place: its edge against the main window's, at the main window's
   // scale, which the attached windows always share.
   void Dock();
@@ -26,7 +27,6 @@ class AttachedWindow : public PictureWindow {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnBackgroundPress(int button) override;
 
-  WindowEvents& events_;
   const MainWindow& main_;
 };
 

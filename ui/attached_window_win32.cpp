@@ -1,7 +1,6 @@
 #include "ui/attached_window.h"
 
 #include "ui/display_scale.h"
-#include "ui/menu_ids.h"
 
 namespace sorane {
 
@@ -20,13 +19,6 @@ LRESULT AttachedWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) Dock();
-      return PictureWindow::OnMessage(message, wparam, lparam);
-    case WM_COMMAND:
-      // A popup menu opened here reports its choice to this window.
-      if (auto command = MenuCommandOf(wparam, lparam)) {
-        events_.Run(*command);
-        return 0;
-      }
       return PictureWindow::OnMessage(message, wparam, lparam);
     case kWmDpiChanged:
       // Partly on a monitor of another scale: the window keeps the main window's scale, as

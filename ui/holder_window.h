@@ -1,8 +1,8 @@
 #pragma once
 // A window that is never shown. It holds the hidden list of full paths and the two popup
-// menus, the main menu (mnuMenu) and the list menu (mnuMenu2), with the menu's check marks.
+// menus, the main menu and the list menu, with the menu's check marks.
 #include "core/win32/handles.h"
-#include "settings/settings_io.h"
+#include "core/window_parts.h"
 #include "ui/window.h"
 
 namespace sorane {

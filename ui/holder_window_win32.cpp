@@ -24,11 +24,11 @@ HMENU BuildPopup(const std::array<MenuItem, N>& items) {
 
 UINT MenuIdOf(MenuMark mark) {
   switch (mark) {
-    case MenuMark::kAlwaysOnTop:
+    case MenuMark::AlwaysOnTop:
       return MenuId(Command::ToggleAlwaysOnTop);
-    case MenuMark::kRandom:
+    case MenuMark::Random:
       return MenuId(Command::ToggleRandom);
-    case MenuMark::kRepeat:
+    case MenuMark::Repeat:
       return MenuId(Command::ToggleRepeat);
   }
   return 0;

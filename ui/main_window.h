@@ -12,7 +12,7 @@ namespace sorane {
 
 class MainWindow final : public PictureWindow {
  public:
-  explicit MainWindow(WindowEvents& events) : events_(events) {}
+  using PictureWindow::PictureWindow;
   ~MainWindow() override { Destroy(); }
   bool Create();
 
@@ -24,7 +24,6 @@ class MainWindow final : public PictureWindow {
   void SetElapsedText(const std::u16string& text);
   void SetTotalText(const std::u16string& text);
   void SetTitleText(const std::u16string& text);
-  std::u16string ElapsedText() const;
 
   void StartMonitorTimer();
   void StopMonitorTimer();
@@ -34,13 +33,14 @@ class MainWindow final : public PictureWindow {
   bool LayOut(int dpi) override;
   // A press on the window background: left drags the player, right opens the main menu.
   void OnBackgroundPress(int button) override;
+  // A click on one of the seven buttons runs its command.
+  void OnControl(int id, int code) override;
   // A press on a label, reported by the label's subclass procedure.
   void OnLabelPress(int id, int button);
   static LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self) noexcept;
   HWND Control(int id) const { return GetDlgItem(hwnd(), id); }
 
-  WindowEvents& events_;
   UniqueFont time_font_;
   UniqueFont title_font_;
   UniqueFont button_font_;

@@ -11,7 +11,6 @@
 #include "ui/control_ids.h"
 #include "ui/display_scale.h"
 #include "ui/main_window.h"
-#include "ui/menu_ids.h"
 #include "ui/window_art.h"
 
 namespace sorane {
@@ -69,10 +68,10 @@ std::optional<Command> CommandOfControl(int id) {
 // Frame decoration; the horizontal pair continues in the playlist window, the vertical pair
 // in the options strip.
 const std::vector<LineSpec> kLines = {
-    {4080, 0, 4080, 1800},  // Line4
-    {0, 1680, 4350, 1680},  // Line3
-    {4200, 0, 4200, 1800},  // Line2
-    {0, 1560, 4350, 1560},  // Line1
+    {4080, 0, 4080, 1800},  // inner vertical
+    {0, 1680, 4350, 1680},  // outer horizontal
+    {4200, 0, 4200, 1800},  // outer vertical
+    {0, 1560, 4350, 1560},  // inner horizontal
 };
 
 bool IsTransparentLabel(int id) {
@@ -164,11 +163,6 @@ void MainWindow::SetTotalText(const std::u16string& text) {
 void MainWindow::SetTitleText(const std::u16string& text) {
   SetWindowTextW(Control(ids::kTitleLabel), W(text));
 }
-std::u16string MainWindow::ElapsedText() const {
-  wchar_t buffer[32] = {};
-  GetWindowTextW(Control(ids::kElapsedLabel), buffer, 32);
-  return std::u16string(reinterpret_cast<const char16_t*>(buffer));
-}
 
 void MainWindow::StartMonitorTimer() { SetTimer(hwnd(), ids::kMonitorTimer, 500, nullptr); }
 void MainWindow::StopMonitorTimer() { KillTimer(hwnd(), ids::kMonitorTimer); }
@@ -190,13 +184,6 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DRAWITEM:
       DrawWhiteButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
-    case WM_COMMAND:
-      if (auto command = MenuCommandOf(wparam, lparam)) {
-        events_.Run(*command);
-      } else if (HIWORD(wparam) == BN_CLICKED && lparam) {
-        if (auto clicked = CommandOfControl(LOWORD(wparam))) events_.Run(*clicked);
-      }
-      return 0;
     case kWmDpiChanged: {
       // Moved to a monitor of another scale: drawn again at its scale, at the place the
       // system suggests, and the attached windows follow.
@@ -241,6 +228,11 @@ void MainWindow::OnBackgroundPress(int button) {
   } else if (button == 2) {
     events_.OpenMenu(PopupMenu::Main, hwnd());
   }
+}
+
+void MainWindow::OnControl(int id, int code) {
+  if (code != BN_CLICKED) return;
+  if (const auto command = CommandOfControl(id)) events_.Run(*command);
 }
 
 void MainWindow::OnLabelPress(int id, int button) {

@@ -1,7 +1,7 @@
 #pragma once
 // The options strip ("Form3") with the random and repeat check boxes. The boxes are what
 // playback reads; what follows from a change is told to the events as a command.
-#include "settings/settings_io.h"
+#include "core/window_parts.h"
 #include "ui/attached_window.h"
 
 namespace sorane {
@@ -12,8 +12,6 @@ class OptionsWindow final : public AttachedWindow {
   ~OptionsWindow() override { Destroy(); }
   bool Create();
 
-  bool RandomChecked() const { return Ticked(OptionBox::kRandom); }  // "　ランダム再生"
-  bool RepeatChecked() const { return Ticked(OptionBox::kRepeat); }  // "　一曲リピート"
   bool Ticked(OptionBox box) const;
   // The box alone, as the button class would set it; no command is run.
   void SetTicked(OptionBox box, bool ticked);
@@ -25,6 +23,8 @@ class OptionsWindow final : public AttachedWindow {
   bool LayOut(int dpi) override;
   Command CloseCommand() const override { return Command::ToggleOptionsWindow; }
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  // A box changed, by the mouse or the keyboard: its command runs.
+  void OnControl(int id, int code) override;
   static LRESULT CALLBACK CheckProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self) noexcept;
 

@@ -25,11 +25,11 @@ const BoxSpec kBoxes[] = {
     {ids::kRandomBox, L"　ランダム再生", {240, 120, 1695, 375}, Command::RandomBoxChanged},
 };
 
-int IdOf(OptionBox box) { return box == OptionBox::kRandom ? ids::kRandomBox : ids::kRepeatBox; }
+int IdOf(OptionBox box) { return box == OptionBox::Random ? ids::kRandomBox : ids::kRepeatBox; }
 
 const std::vector<LineSpec> kLines = {
-    {4200, 0, 4200, 870},  // Line2, continues the main window's line at x 4200
-    {4080, 0, 4080, 870},  // Line1, continues the one at x 4080
+    {4200, 0, 4200, 870},  // continues the main window's line at x 4200
+    {4080, 0, 4080, 870},  // continues the one at x 4080
 };
 
 }  // namespace
@@ -84,16 +84,15 @@ LRESULT OptionsWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       SetBkColor(dc, GetSysColor(COLOR_WINDOW));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
-    case WM_COMMAND:
-      if (HIWORD(wparam) == BN_CLICKED && lparam) {
-        for (const BoxSpec& spec : kBoxes) {
-          if (spec.id == LOWORD(wparam)) events_.Run(spec.command);
-        }
-        return 0;
-      }
-      return AttachedWindow::OnMessage(message, wparam, lparam);
     default:
       return AttachedWindow::OnMessage(message, wparam, lparam);
+  }
+}
+
+void OptionsWindow::OnControl(int id, int code) {
+  if (code != BN_CLICKED) return;
+  for (const BoxSpec& spec : kBoxes) {
+    if (spec.id == id) events_.Run(spec.command);
   }
 }
 

@@ -18,6 +18,8 @@ class PlaylistWindow final : public AttachedWindow {
   bool LayOut(int dpi) override;
   Command CloseCommand() const override { return Command::TogglePlaylistWindow; }
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  // A double-click in the list plays the focused entry.
+  void OnControl(int id, int code) override;
   static LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self) noexcept;
 

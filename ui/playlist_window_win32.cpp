@@ -10,8 +10,8 @@ namespace sorane {
 namespace {
 
 const std::vector<LineSpec> kLines = {
-    {0, 1680, 240, 1680},  // Line2, continues the main window's line at 1680
-    {0, 1560, 240, 1560},  // Line1, continues the one at 1560
+    {0, 1680, 240, 1680},  // continues the main window's line at 1680
+    {0, 1560, 240, 1560},  // continues the one at 1560
 };
 
 constexpr TwipsRect kListPlace{120, 360, 2055, 1980};
@@ -66,15 +66,13 @@ LRESULT PlaylistWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       SetTextColor(dc, RGB(0, 0, 64));
       return reinterpret_cast<LRESULT>(surface_.BackdropFor(dc, reinterpret_cast<HWND>(lparam)));
     }
-    case WM_COMMAND:
-      if (lparam && LOWORD(wparam) == ids::kNameList && HIWORD(wparam) == LBN_DBLCLK) {
-        events_.Run(Command::PlayFocusedEntry);
-        return 0;
-      }
-      return AttachedWindow::OnMessage(message, wparam, lparam);
     default:
       return AttachedWindow::OnMessage(message, wparam, lparam);
   }
+}
+
+void PlaylistWindow::OnControl(int id, int code) {
+  if (id == ids::kNameList && code == LBN_DBLCLK) events_.Run(Command::PlayFocusedEntry);
 }
 
 LRESULT CALLBACK PlaylistWindow::ChildProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,

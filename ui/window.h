@@ -6,6 +6,7 @@
 #include "ui/control_focus.h"
 #include "ui/controls.h"
 #include "ui/layout/geometry.h"
+#include "ui/window_events.h"
 
 namespace sorane {
 
@@ -47,9 +48,12 @@ class Window {
 
 // A borderless window whose background is its picture, and whose background presses are
 // told by button: 1 left, 2 right, 4 middle. The window never keeps the keyboard focus
-// itself: it hands it on to one of its controls.
+// itself: it hands it on to one of its controls. Its WM_COMMAND is taken apart here, once
+// for all three windows: a popup menu's choice runs its command, a control's notification
+// goes to OnControl.
 class PictureWindow : public Window {
  public:
+  explicit PictureWindow(WindowEvents& events) : events_(events) {}
   // The scale the window is drawn at, in dots per inch: its size, its controls' places and
   // fonts, its picture and lines all follow it.
   int dpi() const { return dpi_; }
@@ -59,10 +63,13 @@ class PictureWindow : public Window {
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   virtual void OnBackgroundPress(int button) = 0;
+  // A notification `code` (BN_CLICKED, LBN_DBLCLK, ...) from the child control `id`.
+  virtual void OnControl(int id, int code) = 0;
   // Sizes and places the window's controls, makes their fonts and the picture surface for
   // the scale; called once the window is created, and again whenever the scale changes.
   virtual bool LayOut(int dpi) = 0;
   PictureSurface surface_;
+  WindowEvents& events_;
 
  private:
   ControlFocus focus_;

@@ -9,8 +9,8 @@
 namespace sorane {
 
 enum class PopupMenu {
-  Main,  // mnuMenu: everywhere but on the playlist
-  List,  // mnuMenu2: on the playlist window's list
+  Main,  // everywhere but on the playlist
+  List,  // on the playlist window's list
 };
 
 class WindowEvents {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/system_entry.h"
+#include "ui/menu_ids.h"
 
 namespace sorane {
 
@@ -116,6 +117,17 @@ LRESULT PictureWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       focus_.HandOn(hwnd());
       return 0;
+    case WM_COMMAND:
+      // A popup menu reports its choice to the window it was opened from.
+      if (const auto command = MenuCommandOf(wparam, lparam)) {
+        events_.Run(*command);
+        return 0;
+      }
+      if (lparam) {
+        OnControl(LOWORD(wparam), HIWORD(wparam));
+        return 0;
+      }
+      return Window::OnMessage(message, wparam, lparam);
     default:
       return Window::OnMessage(message, wparam, lparam);
   }

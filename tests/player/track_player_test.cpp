@@ -20,7 +20,7 @@ struct World : Decoder, PlayerView, FileExistence {
   std::set<std::u16string> existing;
   std::map<std::u16string, Opened> readable;  // files the decoder can open
   std::int32_t state = 0, pos = 0;
-  int check1 = 0, check2 = 0;
+  bool random_box = false, repeat_box = false;  // the options strip's boxes
   std::u16string elapsed = u"00:00", total = u"00:00", title;
 
   bool Open(const std::u16string& path, Opened& info) override {
@@ -50,8 +50,9 @@ struct World : Decoder, PlayerView, FileExistence {
     title = t;
     journal.push_back("title");
   }
-  int RandomBoxValue() const override { return check1; }
-  int RepeatBoxValue() const override { return check2; }
+  bool Ticked(OptionBox box) const override {
+    return box == OptionBox::Random ? random_box : repeat_box;
+  }
   void StopMonitor() override { journal.push_back("timer off"); }
   void StartMonitor() override { journal.push_back("timer on"); }
   void ShowCannotOpen() override { journal.push_back("message"); }
@@ -147,7 +148,7 @@ TEST_F(TrackPlayerTest, RandomPlayDrawsFromTheFixedSequenceAndDoubleClickIgnores
   for (char16_t c = u'a'; c <= u'j'; ++c) {
     Add(std::u16string(u"C:\\M\\") + c + u".mp3", std::u16string(1, c));
   }
-  world.check1 = 1;
+  world.random_box = true;
   RandomGenerator same_as_a_fresh_run;
   for (int i = 0; i < 5; ++i) {
     RunState expected;
@@ -195,8 +196,8 @@ TEST_F(TrackPlayerTest, MonitorShowsTimeAndMovesOnAtTheEnd) {
   EXPECT_EQ(state.current_index, 0);
   EXPECT_EQ(world.title, u" a");
 
-  world.check2 = 1;  // repeat wins over random
-  world.check1 = 1;
+  world.repeat_box = true;  // repeat wins over random
+  world.random_box = true;
   player.OnMonitorTick();
   EXPECT_EQ(state.current_index, 0);
 

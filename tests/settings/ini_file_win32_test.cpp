@@ -149,8 +149,8 @@ TEST(IniFileWin32Test, ARestartRestoresPositionWindowsAndOptions) {
   RunState state;
   LoadSettings(WindowsProfile(), path, state, after);
   EXPECT_THAT(after.calls,
-              ElementsAre("Left=-150", "Top=-1515", "Show Form2", "Topmost Form1", "Topmost Form2",
-                          "Topmost Form3", "Check AlwaysOnTop", "Check Random", "Tick Random"));
+              ElementsAre("Left=-150", "Top=-1515", "Show Playlist", "Topmost Main", "Topmost Playlist",
+                          "Topmost Options", "Check AlwaysOnTop", "Check Random", "Tick Random"));
   EXPECT_EQ(state.options_on, 2) << "other numbers stay off and are kept";
 }
 

@@ -23,19 +23,23 @@ class RecordingWindows final : public SettingsWindows {
     top = twips;
     calls.push_back("Top=" + std::to_string(static_cast<int>(twips)));
   }
-  void Show(SettingsWindow form) override { calls.push_back("Show " + Name(form)); }
-  void MakeTopmost(SettingsWindow form) override { calls.push_back("Topmost " + Name(form)); }
-  void SetChecked(MenuMark item) override {
-    static const char* const names[] = {"AlwaysOnTop", "Random", "Repeat"};
-    calls.push_back(std::string("Check ") + names[static_cast<int>(item)]);
+  void Show(PlayerWindow window) override { calls.push_back("Show " + Name(window)); }
+  void SetTopmost(PlayerWindow window, bool topmost) override {
+    calls.push_back((topmost ? "Topmost " : "Not topmost ") + Name(window));
   }
-  void Tick(OptionBox box) override {
-    calls.push_back(box == OptionBox::kRandom ? "Tick Random" : "Tick Repeat");
+  void SetMarked(MenuMark mark, bool marked) override {
+    static const char* const names[] = {"AlwaysOnTop", "Random", "Repeat"};
+    calls.push_back((marked ? "Check " : "Uncheck ") + std::string(names[static_cast<int>(mark)]));
+  }
+  void SetTicked(OptionBox box, bool ticked) override {
+    calls.push_back(std::string(ticked ? "Tick " : "Untick ") +
+                    (box == OptionBox::Random ? "Random" : "Repeat"));
   }
 
  private:
-  static std::string Name(SettingsWindow form) {
-    return "Form" + std::to_string(static_cast<int>(form) + 1);
+  static std::string Name(PlayerWindow window) {
+    static const char* const names[] = {"Main", "Playlist", "Options"};
+    return names[static_cast<int>(window)];
   }
 };
 

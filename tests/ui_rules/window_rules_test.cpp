@@ -55,7 +55,7 @@ class FakeWindows final : public PlayerWindows {
   void SetTicked(OptionBox box, bool on) override {
     ticked[box] = on;
     calls.push_back(std::string(on ? "tick " : "untick ") +
-                    (box == OptionBox::kRandom ? "random" : "repeat"));
+                    (box == OptionBox::Random ? "random" : "repeat"));
   }
 
  private:
@@ -133,7 +133,7 @@ TEST_F(WindowRulesTest, AlwaysOnTopSwitchesTheMarkTheThreeWindowsAndTheFlag) {
   state.playlist_on = 0;
   state.options_on = 1;
   rules.ToggleAlwaysOnTop();
-  EXPECT_TRUE(windows.marked[MenuMark::kAlwaysOnTop]);
+  EXPECT_TRUE(windows.marked[MenuMark::AlwaysOnTop]);
   EXPECT_EQ(state.always_on_top, 1);
   EXPECT_THAT(windows.calls, ElementsAre("topmost main", "topmost playlist", "topmost options"));
   // Every window is on screen now, whatever its flag; the flags keep their values.
@@ -143,7 +143,7 @@ TEST_F(WindowRulesTest, AlwaysOnTopSwitchesTheMarkTheThreeWindowsAndTheFlag) {
 
   windows.calls.clear();
   rules.ToggleAlwaysOnTop();
-  EXPECT_FALSE(windows.marked[MenuMark::kAlwaysOnTop]);
+  EXPECT_FALSE(windows.marked[MenuMark::AlwaysOnTop]);
   EXPECT_EQ(state.always_on_top, 0);
   EXPECT_THAT(windows.calls,
               ElementsAre("not topmost main", "not topmost playlist", "not topmost options"));
@@ -152,14 +152,14 @@ TEST_F(WindowRulesTest, AlwaysOnTopSwitchesTheMarkTheThreeWindowsAndTheFlag) {
 TEST_F(WindowRulesTest, AnAttachedWindowCreatedJoinsTheTopmostGroupOnlyWhenMarked) {
   rules.AttachedWindowCreated(PlayerWindow::Options);
   EXPECT_THAT(windows.calls, IsEmpty());
-  windows.marked[MenuMark::kAlwaysOnTop] = true;
+  windows.marked[MenuMark::AlwaysOnTop] = true;
   rules.AttachedWindowCreated(PlayerWindow::Playlist);
   EXPECT_THAT(windows.calls, ElementsAre("topmost playlist"));
 }
 
 TEST_F(WindowRulesTest, ABoxClickedMovesTheMarkAndTheFlag) {
-  for (const OptionBox box : {OptionBox::kRandom, OptionBox::kRepeat}) {
-    const std::int16_t& flag = box == OptionBox::kRandom ? state.random_on : state.repeat_on;
+  for (const OptionBox box : {OptionBox::Random, OptionBox::Repeat}) {
+    const std::int16_t& flag = box == OptionBox::Random ? state.random_on : state.repeat_on;
     windows.ticked[box] = true;  // the button class has ticked it
     rules.OptionBoxChanged(box);
     EXPECT_TRUE(windows.marked[MarkOf(box)]);
@@ -172,39 +172,39 @@ TEST_F(WindowRulesTest, ABoxClickedMovesTheMarkAndTheFlag) {
 }
 
 TEST_F(WindowRulesTest, TheMenuItemMovesTheBoxTheMarkAndTheFlagTogether) {
-  rules.ToggleOption(OptionBox::kRandom);
-  EXPECT_TRUE(windows.ticked[OptionBox::kRandom]);
-  EXPECT_TRUE(windows.marked[MenuMark::kRandom]);
+  rules.ToggleOption(OptionBox::Random);
+  EXPECT_TRUE(windows.ticked[OptionBox::Random]);
+  EXPECT_TRUE(windows.marked[MenuMark::Random]);
   EXPECT_EQ(state.random_on, 1);
   // Chosen twice: all three cleared.
-  rules.ToggleOption(OptionBox::kRandom);
-  EXPECT_FALSE(windows.ticked[OptionBox::kRandom]);
-  EXPECT_FALSE(windows.marked[MenuMark::kRandom]);
+  rules.ToggleOption(OptionBox::Random);
+  EXPECT_FALSE(windows.ticked[OptionBox::Random]);
+  EXPECT_FALSE(windows.marked[MenuMark::Random]);
   EXPECT_EQ(state.random_on, 0);
   // The other option is left alone.
-  EXPECT_FALSE(windows.ticked[OptionBox::kRepeat]);
-  EXPECT_FALSE(windows.marked[MenuMark::kRepeat]);
+  EXPECT_FALSE(windows.ticked[OptionBox::Repeat]);
+  EXPECT_FALSE(windows.marked[MenuMark::Repeat]);
   EXPECT_EQ(state.repeat_on, 0);
 }
 
 TEST_F(WindowRulesTest, TheMenuItemGoesByTheMarkWhenTheBoxDisagrees) {
   // Box ticked, mark clear: the item ticks (no change, no handler) and sets the mark.
-  windows.ticked[OptionBox::kRepeat] = true;
-  rules.ToggleOption(OptionBox::kRepeat);
+  windows.ticked[OptionBox::Repeat] = true;
+  rules.ToggleOption(OptionBox::Repeat);
   EXPECT_THAT(windows.calls, IsEmpty());
-  EXPECT_TRUE(windows.marked[MenuMark::kRepeat]);
+  EXPECT_TRUE(windows.marked[MenuMark::Repeat]);
   EXPECT_EQ(state.repeat_on, 1);
 }
 
 TEST_F(WindowRulesTest, SettingABoxToItsValueRunsNothing) {
   // A flag as read from the settings file, not 0 or 1, stays until the box really changes.
   state.random_on = 7;
-  rules.SetOptionBox(OptionBox::kRandom, false);
+  rules.SetOptionBox(OptionBox::Random, false);
   EXPECT_THAT(windows.calls, IsEmpty());
   EXPECT_EQ(state.random_on, 7);
-  rules.SetOptionBox(OptionBox::kRandom, true);
+  rules.SetOptionBox(OptionBox::Random, true);
   EXPECT_THAT(windows.calls, ElementsAre("tick random"));
-  EXPECT_TRUE(windows.marked[MenuMark::kRandom]);
+  EXPECT_TRUE(windows.marked[MenuMark::Random]);
   EXPECT_EQ(state.random_on, 1);
 }
 

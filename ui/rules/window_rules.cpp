@@ -1,5 +1,7 @@
 #include "ui/rules/window_rules.h"
 
+#include <initializer_list>
+
 namespace sorane {
 
 std::int16_t& WindowRules::FlagOf(PlayerWindow window) {
@@ -7,7 +9,7 @@ std::int16_t& WindowRules::FlagOf(PlayerWindow window) {
 }
 
 std::int16_t& WindowRules::FlagOf(OptionBox box) {
-  return box == OptionBox::kRandom ? state_.random_on : state_.repeat_on;
+  return box == OptionBox::Random ? state_.random_on : state_.repeat_on;
 }
 
 void WindowRules::ToggleAttached(PlayerWindow window) {
@@ -34,8 +36,8 @@ void WindowRules::HideAll() {
 }
 
 void WindowRules::ToggleAlwaysOnTop() {
-  const bool on = !windows_.Marked(MenuMark::kAlwaysOnTop);
-  windows_.SetMarked(MenuMark::kAlwaysOnTop, on);
+  const bool on = !windows_.Marked(MenuMark::AlwaysOnTop);
+  windows_.SetMarked(MenuMark::AlwaysOnTop, on);
   for (const PlayerWindow window :
        {PlayerWindow::Main, PlayerWindow::Playlist, PlayerWindow::Options}) {
     windows_.SetTopmost(window, on);
@@ -44,7 +46,7 @@ void WindowRules::ToggleAlwaysOnTop() {
 }
 
 void WindowRules::AttachedWindowCreated(PlayerWindow window) {
-  if (windows_.Marked(MenuMark::kAlwaysOnTop)) windows_.SetTopmost(window, true);
+  if (windows_.Marked(MenuMark::AlwaysOnTop)) windows_.SetTopmost(window, true);
 }
 
 void WindowRules::OptionBoxChanged(OptionBox box) {

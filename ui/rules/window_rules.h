@@ -4,11 +4,9 @@
 // the random and repeat options, which live in three places at once (the options strip's
 // check box, the main menu's mark and the flag the settings file stores) and must agree.
 #include "core/run_state.h"
-#include "settings/settings_io.h"
+#include "core/window_parts.h"
 
 namespace sorane {
-
-enum class PlayerWindow { Main, Playlist, Options };
 
 // The three visible windows, the menu's marks and the option boxes as the rules use them;
 // the application implements it over the real windows.
@@ -62,10 +60,5 @@ class WindowRules {
   RunState& state_;
   PlayerWindows& windows_;
 };
-
-// The mark in the main menu that shows the option's state.
-constexpr MenuMark MarkOf(OptionBox box) {
-  return box == OptionBox::kRandom ? MenuMark::kRandom : MenuMark::kRepeat;
-}
 
 }  // namespace sorane
