@@ -38,6 +38,8 @@ class FileDialog {
                                   std::int32_t filter_index,
                                   const std::optional<std::u16string>& title,
                                   std::u16string_view initial_file);
+  // The Save dialog and LastFilterIndex are kept as part of the file-dialog class's surface;
+  // no caller in the player (list files are saved through ListFileDialog).
   // The chosen path; "" on cancel or failure. Remembers the filter index that was chosen.
   std::u16string ChooseFileToSave(HWND owner, std::uint32_t flags, std::u16string_view filter,
                                   std::int32_t filter_index,

@@ -1,6 +1,7 @@
 #include "playlist/list_file_dialog_win32.h"
 
 #include "core/win32/ansi.h"
+#include "playlist/dialog_record_win32.h"
 #include "playlist/dialog_text.h"
 #include "playlist/list_files_win32.h"
 
@@ -12,22 +13,12 @@ constexpr std::size_t kFileNameBuffer = 260;
 }  // namespace
 
 bool ListFileDialog::Show(FileDialogFunction dialog, HWND owner, std::uint32_t flags) {
-  std::u16string filter = ConvertFilter(kListFileFilter);
-  std::u16string file = file_name_;
-  if (file.size() >= kFileNameBuffer) file.resize(kFileNameBuffer - 1);
-  file.resize(kFileNameBuffer, u'\0');
-
-  OPENFILENAMEW record{};
-  record.lStructSize = OPENFILENAME_SIZE_VERSION_400W;
-  record.hwndOwner = owner;
-  record.hInstance = GetModuleHandleW(nullptr);
-  record.lpstrFilter = W(filter);
-  record.nFilterIndex = 1;
-  record.lpstrFile = reinterpret_cast<wchar_t*>(file.data());
-  record.nMaxFile = static_cast<DWORD>(file.size());
-  record.Flags = flags;
+  DialogRecordText text;
+  text.filter = ConvertFilter(kListFileFilter);
+  text.file = PaddedFileBuffer(file_name_, kFileNameBuffer);
+  OPENFILENAMEW record = MakeDialogRecord(owner, flags, /*filter_index=*/1, text);
   if (!dialog(&record)) return false;
-  file_name_ = OpenDialogResult(file, /*multiple_selection=*/false);
+  file_name_ = OpenDialogResult(text.file, /*multiple_selection=*/false);
   return true;
 }
 

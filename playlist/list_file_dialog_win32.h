@@ -27,7 +27,8 @@ class ListFileDialog {
   // playlist is empty. Cancel and failures end the command without a message.
   void SaveListFileAs(HWND owner, const Playlist& playlist);
 
-  // The name chosen last, as the dialog gave it.
+  // The name chosen last, as the dialog gave it. Kept as part of the class's surface; no
+  // caller in the player.
   const std::u16string& FileName() const { return file_name_; }
 
  private:

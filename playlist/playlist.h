@@ -49,6 +49,7 @@ class Playlist {
   std::u16string Path(std::int16_t index) const { return paths_.List(index); }
   std::u16string Name(std::int16_t index) const { return names_.List(index); }
   std::int16_t FocusIndex() const { return names_.ListIndex(); }
+  // Kept as part of the playlist's surface; no caller in the player.
   bool Selected(std::int16_t index) const { return names_.Selected(index); }
 
  private:

@@ -16,6 +16,7 @@ class TextPieces {
   // "" outside 1..Count().
   std::u16string Item(std::int32_t index) const;
   std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
+  // Remove and Add are kept as part of the split list's surface; no caller in the player.
   // Does nothing outside 1..Count().
   void Remove(std::int32_t index);
   void Add(std::u16string item) { items_.push_back(std::move(item)); }

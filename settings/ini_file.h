@@ -12,12 +12,18 @@
 
 namespace sorane {
 
+// Arguments that stand for the object's own path and section, for calls that name only a key.
+inline constexpr std::u16string_view kOwnPath{};
+inline constexpr std::u16string_view kOwnSection{};
+
 class IniFile {
  public:
   // Creating an object touches no file: the current value is read only once a path,
   // section or key is assigned.
   IniFile(ProfileApi& profile, std::u16string path);
 
+  // The getters and SetKey are kept as part of the INI class's surface; no caller in the
+  // player, which sets the path and section and names each key in the call.
   const std::u16string& Path() const { return path_; }
   void SetPath(std::u16string_view value);
   const std::u16string& Section() const { return section_; }
@@ -25,6 +31,8 @@ class IniFile {
   const std::u16string& Key() const { return key_; }
   void SetKey(std::u16string_view value);
 
+  // Text, Number, their setters and Write are kept as part of the INI class's surface; no
+  // caller in the player, which reads and writes through GetText, GetNumber and SetValue.
   // Assigning either writes the value into the object's own key.
   const std::u16string& Text() const { return text_; }
   void SetText(std::u16string_view value);
@@ -45,6 +53,7 @@ class IniFile {
                          std::u16string_view key = {}, std::u16string_view fallback = {});
   std::int32_t GetNumber(std::u16string_view path = {}, std::u16string_view section = {},
                          std::u16string_view key = {}, std::int32_t fallback = 0);
+  // The two deletions are kept as part of the INI class's surface; no caller in the player.
   bool DeleteKey(std::u16string_view path = {}, std::u16string_view section = {},
                  std::u16string_view key = {});
   bool DeleteSection(std::u16string_view path = {}, std::u16string_view section = {});

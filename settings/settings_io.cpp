@@ -57,7 +57,7 @@ class Loader {
       : ini_(ini), state_(state), as_read_(as_read) {}
 
   void ReadFlag(SettingId id) {
-    const std::int32_t number = ini_.GetNumber({}, {}, KeyOf(id).key, 0);
+    const std::int32_t number = ini_.GetNumber(kOwnPath, kOwnSection, KeyOf(id).key, 0);
     if (FitsFlag(number)) {
       (state_.*FlagOf(id)) = static_cast<std::int16_t>(number);
     } else {
@@ -66,7 +66,8 @@ class Loader {
   }
 
   void ReadAlways() {
-    const std::u16string text = ini_.GetText({}, {}, KeyOf(SettingId::Always).key, u"0");
+    const std::u16string text =
+        ini_.GetText(kOwnPath, kOwnSection, KeyOf(SettingId::Always).key, u"0");
     const auto number = WholeNumber(text);
     if (number && FitsFlag(*number)) {
       state_.always_on_top = static_cast<std::int16_t>(*number);
@@ -101,8 +102,10 @@ SettingsAsRead LoadSettings(ProfileApi& profile, std::u16string_view path, RunSt
   Loader loader(ini, state, as_read);
 
   ini.SetSection(KeyOf(SettingId::X).section);
-  windows.SetLeft(static_cast<float>(ini.GetNumber({}, {}, KeyOf(SettingId::X).key, 0)));
-  windows.SetTop(static_cast<float>(ini.GetNumber({}, {}, KeyOf(SettingId::Y).key, 0)));
+  windows.SetLeft(
+      static_cast<float>(ini.GetNumber(kOwnPath, kOwnSection, KeyOf(SettingId::X).key, 0)));
+  windows.SetTop(
+      static_cast<float>(ini.GetNumber(kOwnPath, kOwnSection, KeyOf(SettingId::Y).key, 0)));
 
   ini.SetSection(KeyOf(SettingId::PL).section);
   loader.ReadFlag(SettingId::PL);
@@ -157,7 +160,7 @@ void SaveSettings(ProfileApi& profile, std::u16string_view path, const RunState&
         value = std::int32_t{flag};
       }
     }
-    ini.SetValue(value, {}, {}, setting.key);
+    ini.SetValue(value, kOwnPath, kOwnSection, setting.key);
   }
 }
 

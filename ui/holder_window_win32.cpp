@@ -13,10 +13,10 @@ HMENU BuildPopup(const std::array<MenuItem, N>& items) {
   HMENU menu = CreatePopupMenu();
   if (!menu) return nullptr;
   for (const MenuItem& item : items) {
-    if (item.caption) {
-      AppendMenuW(menu, MF_STRING, MenuId(item.command), item.caption);
-    } else {
+    if (item.IsSeparator()) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    } else {
+      AppendMenuW(menu, MF_STRING, MenuId(item.command), item.caption);
     }
   }
   return menu;

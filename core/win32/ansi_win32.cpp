@@ -12,9 +12,6 @@ namespace {
 // it; there every character has a form and only a lone surrogate is lost.
 bool AnsiIsUtf8() { return GetACP() == CP_UTF8; }
 
-// WC_ERR_INVALID_CHARS, declared only for Vista and later; a UTF-8 ANSI code page is newer.
-constexpr DWORD kErrorOnInvalidChars = 0x80;
-
 // Bytes of `text` in the ANSI code page; `lost` (when given) tells whether a character had
 // no form there.
 std::string Convert(std::u16string_view text, bool* lost) {
@@ -23,7 +20,7 @@ std::string Convert(std::u16string_view text, bool* lost) {
   const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
   const int size = static_cast<int>(text.size());
   const bool utf8 = AnsiIsUtf8();
-  const DWORD flags = utf8 ? (lost ? kErrorOnInvalidChars : 0) : WC_NO_BEST_FIT_CHARS;
+  const DWORD flags = utf8 ? (lost ? WC_ERR_INVALID_CHARS : 0) : WC_NO_BEST_FIT_CHARS;
   BOOL used_default = FALSE;
   BOOL* report = (lost && !utf8) ? &used_default : nullptr;
   const int bytes = WideCharToMultiByte(CP_ACP, flags, wide, size, nullptr, 0, nullptr, report);

@@ -4,10 +4,7 @@
 
 namespace sorane {
 
-// The full path of the running executable.
-std::u16string ExecutablePath();
-
-// The player's own file beside it: the executable's folder and base name with `extension`
+// The player's own file beside the running executable: its folder and base name with `extension`
 // (".ini", ".lst"). The folder is given by its short name when its long name has characters
 // the ANSI code page lacks (C:\Users\Zoë\…), so that the ANSI file and profile calls reach
 // it; the long form when there is no such name, and those calls then fail as they would.

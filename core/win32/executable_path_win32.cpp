@@ -8,7 +8,9 @@
 #include "core/win32/ansi.h"
 
 namespace sorane {
+namespace {
 
+// The full path of the running executable.
 std::u16string ExecutablePath() {
   // Paths may be longer than MAX_PATH; grow until the whole name fits.
   std::vector<char16_t> buffer(MAX_PATH);
@@ -20,6 +22,8 @@ std::u16string ExecutablePath() {
     buffer.resize(buffer.size() * 2);
   }
 }
+
+}  // namespace
 
 std::u16string PlayerFilePath(std::u16string_view extension) {
   std::u16string path = SiblingPath(ExecutablePath(), extension);

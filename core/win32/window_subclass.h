@@ -1,4 +1,6 @@
 #pragma once
+// New code subclasses here; the tray alone has a SetWindowLongA hook (ui/tray/tray_hook_registry.h)
+//
 // Subclassing of child controls: procedures chained in front of a control's own, the one
 // added last called first, each passing a message on with CallNextSubclass. The calls and
 // their order are those of the common controls' SetWindowSubclass, but the chain is kept in

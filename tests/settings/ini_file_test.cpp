@@ -226,14 +226,14 @@ TEST(IniFileTest, GetStrValueKeepsAtMost254Characters) {
   Fixture f;
   f.profile.files[u"own.ini"][0].value = std::u16string(300, u'v');
   EXPECT_EQ(f.ini.GetText(), std::u16string(254, u'v'));
-  EXPECT_EQ(f.ini.GetText({}, {}, u"missing", u"dflt"), u"dflt");
+  EXPECT_EQ(f.ini.GetText(kOwnPath, kOwnSection, u"missing", u"dflt"), u"dflt");
 }
 
 TEST(IniFileTest, GetIntValueIsThePlatformsNumber) {
   Fixture f;
   f.profile.files[u"own.ini"][0].value = u"-17x";
   EXPECT_EQ(f.ini.GetNumber(), -17);
-  EXPECT_EQ(f.ini.GetNumber({}, {}, u"missing", 99), 99);
+  EXPECT_EQ(f.ini.GetNumber(kOwnPath, kOwnSection, u"missing", 99), 99);
 }
 
 }  // namespace

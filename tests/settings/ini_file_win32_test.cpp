@@ -81,9 +81,9 @@ TEST(IniFileWin32Test, NamesAreFoundAndReplacedRegardlessOfLetterCase) {
   const auto path = temp.File("case.ini", "[option]\r\nrandom=1\r\n");
   IniFile ini(WindowsProfile(), path);
   ini.SetSection(u"Option");
-  EXPECT_EQ(ini.GetNumber({}, {}, u"RANDOM", 0), 1);
+  EXPECT_EQ(ini.GetNumber(kOwnPath, kOwnSection, u"RANDOM", 0), 1);
   EXPECT_EQ(ini.GetText({}, u"OPTION", u"Random", u"-"), u"1");
-  EXPECT_TRUE(ini.SetValue(std::int32_t{0}, {}, {}, u"RANDOM"));
+  EXPECT_TRUE(ini.SetValue(std::int32_t{0}, kOwnPath, kOwnSection, u"RANDOM"));
   EXPECT_THAT(Lines(path), ElementsAre("[option]", "random=0"));
 }
 
@@ -173,10 +173,10 @@ TEST(IniFileWin32Test, ALongValueIsReadBackCutTo254Bytes) {
   const auto path = temp.File("long.ini", "[S]\r\nK=" + std::string(300, 'v') + "\r\n");
   IniFile ini(WindowsProfile(), path);
   ini.SetSection(u"S");
-  EXPECT_EQ(ini.GetText({}, {}, u"K"), std::u16string(254, u'v'));
+  EXPECT_EQ(ini.GetText(kOwnPath, kOwnSection, u"K"), std::u16string(254, u'v'));
   ini.SetKey(u"K");
   EXPECT_EQ(ini.Text(), std::u16string(254, u'v'));
-  EXPECT_EQ(ini.GetText({}, {}, u"none", u"default"), u"default");
+  EXPECT_EQ(ini.GetText(kOwnPath, kOwnSection, u"none", u"default"), u"default");
 }
 
 TEST(IniFileWin32Test, TextGoesThroughTheAnsiCodePage) {
@@ -184,10 +184,10 @@ TEST(IniFileWin32Test, TextGoesThroughTheAnsiCodePage) {
   const auto path = temp.Path("ansi.ini");
   IniFile ini(WindowsProfile(), path);
   ini.SetSection(u"曲");
-  EXPECT_TRUE(ini.SetValue(std::u16string(u"再生中"), {}, {}, u"名前"));
+  EXPECT_TRUE(ini.SetValue(std::u16string(u"再生中"), kOwnPath, kOwnSection, u"名前"));
   EXPECT_EQ(Bytes(path),
             "[" + ToAnsi(u"曲") + "]\r\n" + ToAnsi(u"名前") + "=" + ToAnsi(u"再生中") + "\r\n");
-  EXPECT_EQ(ini.GetText({}, {}, u"名前"), u"再生中");
+  EXPECT_EQ(ini.GetText(kOwnPath, kOwnSection, u"名前"), u"再生中");
 }
 
 TEST(IniFileWin32Test, DeletingAKeyOrASection) {

@@ -66,7 +66,7 @@ TEST(DispatchKeyTest, TheShortcutLabelOfEveryMenuItemRunsItsCommand) {
     const std::size_t size =
         menu == kMainMenuItems.data() ? kMainMenuItems.size() : kListMenuItems.size();
     for (std::size_t i = 0; i < size; ++i) {
-      if (!menu[i].caption) continue;
+      if (menu[i].IsSeparator()) continue;
       const std::wstring caption = menu[i].caption;
       const auto tab = caption.find(L'\t');
       ASSERT_NE(tab, std::wstring::npos) << i;

@@ -10,7 +10,7 @@
 
 #include "core/win32/ansi.h"
 #include "tests/ui_tray/recording_events.h"
-#include "ui/tray/subclass_hook.h"
+#include "ui/tray/tray_message_hook.h"
 
 namespace sorane {
 namespace {
@@ -96,7 +96,7 @@ BOOL WINAPI RecordShell(DWORD message, PNOTIFYICONDATAA data) {
   return TRUE;
 }
 
-LONG Hooked() { return reinterpret_cast<LONG>(&subclass_hook::SubClassProc); }
+LONG Hooked() { return reinterpret_cast<LONG>(&TrayHookProc); }
 
 HICON AppIcon() { return LoadIcon(nullptr, IDI_APPLICATION); }
 

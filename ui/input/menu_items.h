@@ -11,7 +11,12 @@ namespace sorane {
 struct MenuItem {
   Command command;
   const wchar_t* caption;  // nullptr: a separator
+
+  constexpr bool IsSeparator() const { return caption == nullptr; }
 };
+
+// The line between two groups of items; a separator runs no command, so its own is never read.
+inline constexpr MenuItem kSeparator{Command::Play, nullptr};
 
 inline constexpr std::array<MenuItem, 15> kMainMenuItems{{
     {Command::Play, L"再生(&P)\tCtrl+M"},
@@ -19,15 +24,15 @@ inline constexpr std::array<MenuItem, 15> kMainMenuItems{{
     {Command::PreviousTrack, L"前トラック(&B)\tCtrl+B"},
     {Command::NextTrack, L"次トラック(&N)\tCtrl+N"},
     {Command::AddTracks, L"取り出し(&E)\tCtrl+E"},
-    {Command::Play, nullptr},
+    kSeparator,
     {Command::ToggleRandom, L"ランダム再生(&R)\tCtrl+R"},
     {Command::ToggleRepeat, L"一曲リピート(&K)\tCtrl+T"},
-    {Command::Play, nullptr},
+    kSeparator,
     {Command::ToggleAlwaysOnTop, L"常に手前に表示(&A)\tCtrl+Y"},
-    {Command::Play, nullptr},
+    kSeparator,
     {Command::ShowAll, L"再表示(&F)\tCtrl+F"},
     {Command::HideAll, L"最小化(&D)\tCtrl+D"},
-    {Command::Play, nullptr},
+    kSeparator,
     {Command::Exit, L"終了(&Q)\tCtrl+Q"},
 }};
 
@@ -35,7 +40,7 @@ inline constexpr std::array<MenuItem, 6> kListMenuItems{{
     {Command::AddTracks, L"曲の追加(&A)\tCtrl+I"},
     {Command::RemoveSelected, L"曲の削除(&D)\tDel"},
     {Command::ClearPlaylist, L"全て削除(&Q)\tShift+Del"},
-    {Command::Play, nullptr},
+    kSeparator,
     {Command::OpenListFile, L"リスト読み込み(&O)\tCtrl+O"},
     {Command::SaveListFileAs, L"リスト書き込み(&S)\tCtrl+S"},
 }};

@@ -2,7 +2,7 @@
 // TrayIcon: one icon in the notification area, with the tooltip and the mouse events of the
 // shell's notifications (Windows only). The icon is identified to the shell by the window
 // given to AddIcon and the object's own address, so an object never moves or copies. It
-// receives its notifications through subclass_hook, which hooks that window; the holder gets
+// receives its notifications through tray_message_hook, which hooks that window; the holder gets
 // them as TrayEvents. The object does not own the icon picture it is given.
 #include <windows.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/tray/subclass_registry.h"
+#include "ui/tray/tray_hook_registry.h"
 #include "ui/tray/tray_events.h"
 #include "ui/tray/tray_tip.h"
 
@@ -30,7 +30,7 @@ struct NotifyIconDataV1 {
 };
 static_assert(sizeof(NotifyIconDataV1) == 88);
 
-class TrayIcon final : public SubClassTarget {
+class TrayIcon final : public TrayHookTarget {
  public:
   using ShellNotify = BOOL(WINAPI*)(DWORD dwMessage, PNOTIFYICONDATAA lpData);
 

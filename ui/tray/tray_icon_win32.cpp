@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/win32/ansi.h"
-#include "ui/tray/subclass_hook.h"
+#include "ui/tray/tray_message_hook.h"
 #include "ui/tray/tray_messages.h"
 
 namespace sorane {
@@ -42,7 +42,7 @@ TrayIcon::TrayIcon(TrayEvents& holder, ShellNotify notify) : holder_(holder), no
 
 TrayIcon::~TrayIcon() {
   if (visible_) DeleteIcon();
-  subclass_hook::DeleteSubClass(*this);
+  UnhookTrayMessages(*this);
   icon_ = nullptr;
 }
 
@@ -73,14 +73,14 @@ bool TrayIcon::AddIcon(HWND window) {
   window_ = window;
   notify_data_.hWnd = window;
   const bool added = Notify(NIM_ADD);
-  subclass_hook::AddSubClass(*this);
+  HookTrayMessages(*this);
   visible_ = true;
   return added;
 }
 
 void TrayIcon::DeleteIcon() {
   Notify(NIM_DELETE);
-  subclass_hook::DeleteSubClass(*this);
+  UnhookTrayMessages(*this);
   visible_ = false;
 }
 

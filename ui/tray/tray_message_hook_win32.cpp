@@ -1,10 +1,11 @@
-#include "ui/tray/subclass_hook.h"
+// Text keys over SetWindowLongA: the tray is built on them. New code: core/win32/window_subclass.h
+#include "ui/tray/tray_message_hook.h"
 
 #include <type_traits>
 
 #include "core/system_entry.h"
 
-namespace sorane::subclass_hook {
+namespace sorane {
 namespace {
 
 static_assert(std::is_same_v<HWND, WindowHandle>, "window-free code must hold real handles");
@@ -20,9 +21,9 @@ class Win32WindowProcs final : public WindowProcApi {
   }
 };
 
-SubClassRegistry& TheRegistry() {
+TrayHookRegistry& TheRegistry() {
   static Win32WindowProcs procs;
-  static SubClassRegistry registry(procs, reinterpret_cast<std::intptr_t>(&SubClassProc));
+  static TrayHookRegistry registry(procs, reinterpret_cast<std::intptr_t>(&TrayHookProc));
   return registry;
 }
 
@@ -30,19 +31,17 @@ SubClassRegistry& TheRegistry() {
 
 // Registering only grows a small vector; should that fail, the object simply stays
 // unhooked, as the registry's errors are passed over.
-void AddSubClass(SubClassTarget& object) {
-  GuardedEntry([&] { TheRegistry().AddSubClass(object); });
+void HookTrayMessages(TrayHookTarget& object) {
+  GuardedEntry([&] { TheRegistry().Hook(object); });
 }
 
-void DeleteSubClass(SubClassTarget& object) {
-  GuardedEntry([&] { TheRegistry().DeleteSubClass(object); });
+void UnhookTrayMessages(TrayHookTarget& object) {
+  GuardedEntry([&] { TheRegistry().Unhook(object); });
 }
 
-LRESULT CALLBACK SubClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
+LRESULT CALLBACK TrayHookProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
   return GuardedEntry(LRESULT{0},
-                      [&] { return TheRegistry().SubClassProc(hWnd, uMsg, wParam, lParam); });
+                      [&] { return TheRegistry().Deliver(hWnd, uMsg, wParam, lParam); });
 }
 
-const SubClassRegistry& Registry() { return TheRegistry(); }
-
-}  // namespace sorane::subclass_hook
+}  // namespace sorane

@@ -1,10 +1,12 @@
 #pragma once
-// The registry behind subclass_hook: objects that want the messages of a window, and the
+// Text keys over SetWindowLongA: the tray is built on them. New code: core/win32/window_subclass.h
+//
+// The registry behind tray_message_hook: objects that want the messages of a window, and the
 // windows whose procedure has been replaced to deliver them. Both collections are keyed by
 // the decimal text of the address or handle and keep insertion order, which is the order
 // objects get to see a message.
 //
-// The registry reaches an object only through the three members of SubClassTarget. The
+// The registry reaches an object only through the three members of TrayHookTarget. The
 // first object on a window hooks it and keeps the window's own procedure; objects that
 // join later share the hook. When the keeper leaves while others remain, it hands the
 // procedure to the first of them, and the last one to leave puts it back.
@@ -16,7 +18,7 @@
 
 namespace sorane {
 
-class SubClassTarget {
+class TrayHookTarget {
  public:
   virtual WindowHandle hWnd() const = 0;
   // The window procedure in place before the hook; 0 while another object keeps it.
@@ -27,7 +29,7 @@ class SubClassTarget {
                                    std::intptr_t lParam) = 0;
 
  protected:
-  ~SubClassTarget() = default;
+  ~TrayHookTarget() = default;
 };
 
 // SetWindowLongA(GWL_WNDPROC) and CallWindowProcA.
@@ -41,27 +43,27 @@ class WindowProcApi {
                                        std::intptr_t lParam) = 0;
 };
 
-class SubClassRegistry {
+class TrayHookRegistry {
  public:
-  // `sub_class_proc` is the address of the window procedure that calls SubClassProc.
-  SubClassRegistry(WindowProcApi& api, std::intptr_t sub_class_proc);
+  // `hook_proc` is the address of the window procedure that calls Deliver.
+  TrayHookRegistry(WindowProcApi& api, std::intptr_t hook_proc);
 
   // Registering an object twice, or removing one that is not registered, does nothing.
-  void AddSubClass(SubClassTarget& object);
-  void DeleteSubClass(SubClassTarget& object);
+  void Hook(TrayHookTarget& object);
+  void Unhook(TrayHookTarget& object);
 
   // Offers the message to the window's objects in registration order until one handles
   // it; unhandled, it goes to the window's own procedure.
-  std::intptr_t SubClassProc(WindowHandle hWnd, std::uint32_t uMsg, std::uintptr_t wParam,
-                             std::intptr_t lParam);
+  std::intptr_t Deliver(WindowHandle hWnd, std::uint32_t uMsg, std::uintptr_t wParam,
+                        std::intptr_t lParam);
 
-  bool IsRegistered(const SubClassTarget& object) const;
+  bool IsRegistered(const TrayHookTarget& object) const;
   bool IsHooked(WindowHandle hWnd) const;
 
  private:
   struct ObjectEntry {
     std::string key;
-    SubClassTarget* object;
+    TrayHookTarget* object;
   };
   struct WindowEntry {
     std::string key;
@@ -69,9 +71,9 @@ class SubClassRegistry {
   };
 
   WindowProcApi& api_;
-  std::intptr_t sub_class_proc_;
-  std::vector<ObjectEntry> SubClassObjects;
-  std::vector<WindowEntry> SubClassWindows;
+  std::intptr_t hook_proc_;
+  std::vector<ObjectEntry> objects_;
+  std::vector<WindowEntry> hooked_windows_;
 };
 
 }  // namespace sorane

@@ -1,4 +1,5 @@
-#include "ui/tray/subclass_registry.h"
+// Text keys over SetWindowLongA: the tray is built on them. New code: core/win32/window_subclass.h
+#include "ui/tray/tray_hook_registry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ struct FakeWindows final : WindowProcApi {
   }
 };
 
-struct FakeTarget final : SubClassTarget {
+struct FakeTarget final : TrayHookTarget {
   FakeTarget(std::string name_, WindowHandle window_, std::vector<std::string>& log_)
       : name(std::move(name_)), window(window_), log(log_) {}
   std::string name;
@@ -60,71 +61,71 @@ struct FakeTarget final : SubClassTarget {
 
 struct Fixture {
   FakeWindows windows;
-  SubClassRegistry registry{windows, kHook};
+  TrayHookRegistry registry{windows, kHook};
   FakeTarget first{"first", kWindowA, windows.log};
   FakeTarget second{"second", kWindowA, windows.log};
 };
 
-TEST(SubClassRegistryTest, TheFirstObjectHooksTheWindowAndKeepsItsProcedure) {
+TEST(TrayHookRegistryTest, TheFirstObjectHooksTheWindowAndKeepsItsProcedure) {
   Fixture f;
-  f.registry.AddSubClass(f.first);
+  f.registry.Hook(f.first);
   EXPECT_EQ(f.windows.procedure[kWindowA], kHook);
   EXPECT_EQ(f.first.pre, kOriginalA);
   EXPECT_TRUE(f.registry.IsHooked(kWindowA));
 
-  f.registry.AddSubClass(f.first);  // a second registration changes nothing
+  f.registry.Hook(f.first);  // a second registration changes nothing
   EXPECT_EQ(f.first.pre, kOriginalA);
   EXPECT_THAT(f.windows.log, ElementsAre("set 20480"));
 
-  f.registry.DeleteSubClass(f.first);
+  f.registry.Unhook(f.first);
   EXPECT_EQ(f.windows.procedure[kWindowA], kOriginalA);
   EXPECT_FALSE(f.registry.IsHooked(kWindowA));
   EXPECT_FALSE(f.registry.IsRegistered(f.first));
-  f.registry.DeleteSubClass(f.first);  // not registered any more: nothing happens
+  f.registry.Unhook(f.first);  // not registered any more: nothing happens
   EXPECT_THAT(f.windows.log, ElementsAre("set 20480", "set 4369"));
 }
 
-TEST(SubClassRegistryTest, TheKeeperHandsTheProcedureOverWhenItLeavesFirst) {
+TEST(TrayHookRegistryTest, TheKeeperHandsTheProcedureOverWhenItLeavesFirst) {
   Fixture f;
-  f.registry.AddSubClass(f.first);
-  f.registry.AddSubClass(f.second);
+  f.registry.Hook(f.first);
+  f.registry.Hook(f.second);
   EXPECT_EQ(f.second.pre, 0) << "the second object shares the hook";
 
-  f.registry.DeleteSubClass(f.first);
+  f.registry.Unhook(f.first);
   EXPECT_EQ(f.second.pre, kOriginalA);
   EXPECT_EQ(f.windows.procedure[kWindowA], kHook) << "still hooked for the second object";
-  EXPECT_EQ(f.registry.SubClassProc(kWindowA, 9, 0, 0), 77);
+  EXPECT_EQ(f.registry.Deliver(kWindowA, 9, 0, 0), 77);
   EXPECT_EQ(f.windows.log.back(), "call 4369 msg 9");
 
-  f.registry.DeleteSubClass(f.second);
+  f.registry.Unhook(f.second);
   EXPECT_EQ(f.windows.procedure[kWindowA], kOriginalA);
   EXPECT_FALSE(f.registry.IsHooked(kWindowA));
 }
 
-TEST(SubClassRegistryTest, ASharerLeavingFirstHandsNothingOver) {
+TEST(TrayHookRegistryTest, ASharerLeavingFirstHandsNothingOver) {
   Fixture f;
-  f.registry.AddSubClass(f.first);
-  f.registry.AddSubClass(f.second);
-  f.registry.DeleteSubClass(f.second);
+  f.registry.Hook(f.first);
+  f.registry.Hook(f.second);
+  f.registry.Unhook(f.second);
   EXPECT_EQ(f.first.pre, kOriginalA);
   EXPECT_EQ(f.windows.procedure[kWindowA], kHook);
-  f.registry.DeleteSubClass(f.first);
+  f.registry.Unhook(f.first);
   EXPECT_EQ(f.windows.procedure[kWindowA], kOriginalA);
 }
 
-TEST(SubClassRegistryTest, WindowsAreHookedAndRestoredEachOnItsOwn) {
+TEST(TrayHookRegistryTest, WindowsAreHookedAndRestoredEachOnItsOwn) {
   Fixture f;
   FakeTarget other{"other", kWindowB, f.windows.log};
-  f.registry.AddSubClass(f.first);
-  f.registry.AddSubClass(other);
+  f.registry.Hook(f.first);
+  f.registry.Hook(other);
   EXPECT_EQ(other.pre, kOriginalB);
-  f.registry.DeleteSubClass(f.first);
+  f.registry.Unhook(f.first);
   EXPECT_EQ(f.windows.procedure[kWindowA], kOriginalA);
   EXPECT_EQ(f.windows.procedure[kWindowB], kHook);
   EXPECT_EQ(other.pre, kOriginalB) << "nothing handed across windows";
 }
 
-TEST(SubClassRegistryTest, AMessageVisitsTheWindowsObjectsUntilOneHandlesIt) {
+TEST(TrayHookRegistryTest, AMessageVisitsTheWindowsObjectsUntilOneHandlesIt) {
   struct Case {
     const char* name;
     std::intptr_t first_result;
@@ -140,48 +141,48 @@ TEST(SubClassRegistryTest, AMessageVisitsTheWindowsObjectsUntilOneHandlesIt) {
   for (const Case& c : cases) {
     Fixture f;
     FakeTarget elsewhere{"elsewhere", kWindowB, f.windows.log};
-    f.registry.AddSubClass(elsewhere);
-    f.registry.AddSubClass(f.first);
-    f.registry.AddSubClass(f.second);
+    f.registry.Hook(elsewhere);
+    f.registry.Hook(f.first);
+    f.registry.Hook(f.second);
     f.first.result = c.first_result;
     f.second.result = c.second_result;
     f.windows.log.clear();
-    EXPECT_EQ(f.registry.SubClassProc(kWindowA, 7, 0, 0), c.result) << c.name;
+    EXPECT_EQ(f.registry.Deliver(kWindowA, 7, 0, 0), c.result) << c.name;
     EXPECT_EQ(f.windows.log, c.log) << c.name;
   }
 }
 
-TEST(SubClassRegistryTest, AnObjectMayLeaveAndVanishWhileHandlingAMessage) {
+TEST(TrayHookRegistryTest, AnObjectMayLeaveAndVanishWhileHandlingAMessage) {
   FakeWindows windows;
-  SubClassRegistry registry(windows, kHook);
+  TrayHookRegistry registry(windows, kHook);
   auto doomed = std::make_unique<FakeTarget>("doomed", kWindowA, windows.log);
   FakeTarget& target = *doomed;
-  registry.AddSubClass(target);
+  registry.Hook(target);
   target.result = 0;
   target.during = [&] {
-    registry.DeleteSubClass(target);
+    registry.Unhook(target);
     doomed.reset();
   };
-  EXPECT_EQ(registry.SubClassProc(kWindowA, 1025, 0, 0x205), 0);
+  EXPECT_EQ(registry.Deliver(kWindowA, 1025, 0, 0x205), 0);
   EXPECT_EQ(doomed, nullptr);
   EXPECT_EQ(windows.procedure[kWindowA], kOriginalA);
   EXPECT_FALSE(registry.IsHooked(kWindowA));
 }
 
-TEST(SubClassRegistryTest, ReenteringDuringAMessageReachesTheSameObjects) {
+TEST(TrayHookRegistryTest, ReenteringDuringAMessageReachesTheSameObjects) {
   Fixture f;
-  f.registry.AddSubClass(f.first);
+  f.registry.Hook(f.first);
   f.first.result = 0;
   bool inner_done = false;
   f.first.during = [&] {
     // A modal popup menu opened from the handler pumps the window's messages.
     f.first.during = nullptr;
     f.first.result = -1;
-    EXPECT_EQ(f.registry.SubClassProc(kWindowA, 15, 0, 0), 77);
+    EXPECT_EQ(f.registry.Deliver(kWindowA, 15, 0, 0), 77);
     f.first.result = 0;
     inner_done = true;
   };
-  EXPECT_EQ(f.registry.SubClassProc(kWindowA, 1025, 0, 0x204), 0);
+  EXPECT_EQ(f.registry.Deliver(kWindowA, 1025, 0, 0x204), 0);
   EXPECT_TRUE(inner_done);
   EXPECT_THAT(f.windows.log,
               ElementsAre("set 20480", "first msg 1025", "first msg 15", "call 4369 msg 15"));
