@@ -1,8 +1,7 @@
 #pragma once
 // Text keys over SetWindowLongA: the tray is built on them. New code: core/win32/window_subclass.h
 //
-// The one registry of the windows whose messages the tray icon takes (mdlSubClass), for the
-// whole run, over the real SetWindowLongA(GWL_WNDPROC) and CallWindowProcA (Windows only).
+// The one registry of the windows whose messages the tray icon takes, for the whole run, over the real SetWindowLongA(GWL_WNDPROC) and CallWindowProcA (Windows only).
 #include <windows.h>
 
 #include "ui/tray/tray_hook_registry.h"
