@@ -6,8 +6,8 @@
 #define IDI_FILE 1   /* Explorer's icon of Sorane.exe, 16 to 256 pixels */
 #define IDI_SORANE 2 /* the windows and the tray, 32 x 32 in 16 colours */
 
-#define IDB_FORM1 101 /* main window, 290 x 120 */
-#define IDB_FORM2 102 /* playlist window, 169 x 178 */
-#define IDB_FORM3 103 /* options strip, 290 x 58 */
+#define IDB_MAIN_PICTURE 101     /* main window, 290 x 120 */
+#define IDB_PLAYLIST_PICTURE 102 /* playlist window, 169 x 178 */
+#define IDB_OPTIONS_PICTURE 103  /* options strip, 290 x 58 */
 
 #endif

@@ -14,13 +14,13 @@ namespace {
 int BitmapIdOf(WindowPicture which) {
   switch (which) {
     case WindowPicture::Playlist:
-      return IDB_FORM2;
+      return IDB_PLAYLIST_PICTURE;
     case WindowPicture::Options:
-      return IDB_FORM3;
+      return IDB_OPTIONS_PICTURE;
     case WindowPicture::Main:
       break;
   }
-  return IDB_FORM1;
+  return IDB_MAIN_PICTURE;
 }
 
 // A top-down 32-bit DIB section of the size, its bits handed out for filling.

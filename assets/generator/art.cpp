@@ -10,9 +10,9 @@ namespace sorane::art {
 std::vector<ArtFile> GenerateArt() {
   const Sheet sheet = PaintSheet(kDesignDpi, kDesignSheetSize);
   std::vector<ArtFile> files;
-  files.push_back({"form1.bmp", EncodeBmp24(sheet.canvas, sheet.form1)});
-  files.push_back({"form2.bmp", EncodeBmp24(sheet.canvas, sheet.form2)});
-  files.push_back({"form3.bmp", EncodeBmp24(sheet.canvas, sheet.form3)});
+  files.push_back({"main.bmp", EncodeBmp24(sheet.canvas, sheet.main)});
+  files.push_back({"playlist.bmp", EncodeBmp24(sheet.canvas, sheet.playlist)});
+  files.push_back({"options.bmp", EncodeBmp24(sheet.canvas, sheet.options)});
   files.push_back({"sorane.ico", EncodeIcon(PaintIcon())});
   files.push_back({"file.ico", EncodeFileIcon()});
   return files;

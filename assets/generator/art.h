@@ -12,7 +12,7 @@ struct ArtFile {
   Bytes bytes;
 };
 
-// form1.bmp, form2.bmp, form3.bmp, sorane.ico (the windows' and the tray's icon) and file.ico
+// main.bmp, playlist.bmp, options.bmp, sorane.ico (the windows' and the tray's icon) and file.ico
 // (the executable's icon in Explorer); the same bytes on every run.
 std::vector<ArtFile> GenerateArt();
 

@@ -3,13 +3,13 @@
 // windows draw their lines over them, in pixels at 96 dpi: the design, which other display
 // scales draw larger (sheet.h).
 //
-//   +-----------+------+
-//   |  form1    |      |
-//   | 290 x 120 |form2 |
-//   +-----------+169 x |
-//   |  form3    | 178  |
-//   | 290 x 58  |      |
-//   +-----------+------+
+//   +-----------+----------+
+//   |  main     |          |
+//   | 290 x 120 | playlist |
+//   +-----------+ 169 x    |
+//   |  options  | 178      |
+//   | 290 x 58  |          |
+//   +-----------+----------+
 #include <cstdint>
 
 namespace sorane::art {
@@ -25,17 +25,19 @@ struct Rect {
   int left, top, width, height;
 };
 
-inline constexpr Rect kForm1 = {0, 0, 290, 120};
-inline constexpr Rect kForm2 = {kForm1.width, 0, 169, 178};
-inline constexpr Rect kForm3 = {0, kForm1.height, 290, 58};
-inline constexpr int kSheetWidth = kForm1.width + kForm2.width;
-inline constexpr int kSheetHeight = kForm1.height + kForm3.height;
-static_assert(kForm2.height == kSheetHeight && kForm3.width == kForm1.width);
+inline constexpr Rect kMainPicture = {0, 0, 290, 120};
+inline constexpr Rect kPlaylistPicture = {kMainPicture.width, 0, 169, 178};
+inline constexpr Rect kOptionsPicture = {0, kMainPicture.height, 290, 58};
+inline constexpr int kSheetWidth = kMainPicture.width + kPlaylistPicture.width;
+inline constexpr int kSheetHeight = kMainPicture.height + kOptionsPicture.height;
+static_assert(kPlaylistPicture.height == kSheetHeight &&
+              kOptionsPicture.width == kMainPicture.width);
 
-// The 3-pixel double lines: vertical through form1 and form3, horizontal through form1
-// and the first 16 pixels of form2.
+// The 3-pixel double lines: vertical through the main window's and the options strip's
+// pictures, horizontal through the main window's and the first 16 pixels of the playlist
+// window's.
 inline constexpr int kLineXs[] = {272, 280};
 inline constexpr int kLineYs[] = {104, 112};
-inline constexpr int kLineYsEnd = kForm2.left + 16;
+inline constexpr int kLineYsEnd = kPlaylistPicture.left + 16;
 
 }  // namespace sorane::art

@@ -20,16 +20,16 @@ std::int32_t QuietNear(std::int64_t position, std::int64_t first, std::int64_t s
 
 }  // namespace
 
-LineCalm::LineCalm(const PixelGrid& grid, int form1_width) : grid_(grid) {
+LineCalm::LineCalm(const PixelGrid& grid, int main_width) : grid_(grid) {
   // The horizontal lines end a little way into the playlist window; so does their band.
-  const std::int64_t lines_end =
-      grid.scale.ToDesign(std::int64_t{form1_width} * kPixel) + (kLineYsEnd - kForm2.left) * kPixel;
+  const std::int64_t lines_end = grid.scale.ToDesign(std::int64_t{main_width} * kPixel) +
+                                 (kLineYsEnd - kPlaylistPicture.left) * kPixel;
   const auto width = static_cast<std::size_t>(grid.width());
   vertical_.assign(width, kOne);
   horizontal_reach_.resize(width);
   for (std::size_t x = 0; x < width; ++x) {
     const std::int32_t position = grid.columns.corner[x];
-    if (static_cast<int>(x) < form1_width) {
+    if (static_cast<int>(x) < main_width) {
       vertical_[x] = QuietNear(position, kLineXs[0] * kPixel, kLineXs[1] * kPixel);
     }
     horizontal_reach_[x] = kOne - SmoothRamp(position - lines_end, 0, 16 * kPixel);

@@ -11,9 +11,9 @@ namespace sorane::art {
 
 class LineCalm {
  public:
-  // The lines lie where layout.h puts them in the design; form1_width is the width of form1
-  // in device pixels, where form2 begins.
-  LineCalm(const PixelGrid& grid, int form1_width);
+  // The lines lie where layout.h puts them in the design; main_width is the width of the
+  // main window's picture in device pixels, where the playlist window's begins.
+  LineCalm(const PixelGrid& grid, int main_width);
 
   // How much of each stroke a pixel of `band` takes (Q16): 1 away from the lines, about a
   // third near a pair of lines and between them.

@@ -65,19 +65,19 @@ void PaintBand(const Painting& p, RowBand band) {
 }  // namespace
 
 SheetLayout LayOutSheet(const SheetSize& size) {
-  const int height = std::max({size.form2_height, size.form1_height, size.form3_height});
-  return {size.form1_width + size.form2_width,
+  const int height = std::max({size.playlist_height, size.main_height, size.options_height});
+  return {size.main_width + size.playlist_width,
           height,
-          {0, 0, size.form1_width, size.form1_height},
-          {size.form1_width, 0, size.form2_width, size.form2_height},
-          {0, height - size.form3_height, size.form1_width, size.form3_height}};
+          {0, 0, size.main_width, size.main_height},
+          {size.main_width, 0, size.playlist_width, size.playlist_height},
+          {0, height - size.options_height, size.main_width, size.options_height}};
 }
 
 Sheet PaintSheet(int dpi, const SheetSize& size, int threads) {
   const SheetLayout layout = LayOutSheet(size);
   const PixelGrid grid(Scale(dpi), layout.width, layout.height);
   const Paper paper(grid);
-  const LineCalm line_calm(grid, size.form1_width);
+  const LineCalm line_calm(grid, size.main_width);
   const SheetEdges edges(grid);
   std::vector<PlacedStroke> strokes;
   for (const Stroke& s : HatchStrokes(grid.scale.DesignPixels(layout.width),
@@ -87,8 +87,8 @@ Sheet PaintSheet(int dpi, const SheetSize& size, int threads) {
 
   Field tooth(layout.width, layout.height, 0);
   Field calm(layout.width, layout.height, kOne);
-  Sheet sheet{Canvas(layout.width, layout.height, Colour{0, 0, 0}), layout.form1, layout.form2,
-              layout.form3};
+  Sheet sheet{Canvas(layout.width, layout.height, Colour{0, 0, 0}), layout.main, layout.playlist,
+              layout.options};
   const Painting painting{grid, paper, line_calm, edges, strokes, tooth, calm, sheet.canvas};
 
   const int bands = std::clamp(threads, 1, std::max(1, layout.height));

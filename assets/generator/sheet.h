@@ -7,27 +7,29 @@
 namespace sorane::art {
 
 // Sizes in device pixels of the three pictures at one display scale, as the windows are
-// sized there (form3 is as wide as form1).
+// sized there (the options strip is as wide as the main window).
 struct SheetSize {
-  int form1_width, form1_height, form2_width, form2_height, form3_height;
+  int main_width, main_height, playlist_width, playlist_height, options_height;
 };
 // The sizes at 96 dpi, those of the committed pictures.
-inline constexpr SheetSize kDesignSheetSize = {kForm1.width, kForm1.height, kForm2.width,
-                                               kForm2.height, kForm3.height};
+inline constexpr SheetSize kDesignSheetSize = {kMainPicture.width, kMainPicture.height,
+                                               kPlaylistPicture.width, kPlaylistPicture.height,
+                                               kOptionsPicture.height};
 
-// Where the pictures lie on the sheet. The sheet is as tall as form2 and form3 lies along
-// its bottom, so form2 and form3 both keep the shadow of the sheet's bottom edge. Rounded
-// separately, form1 and form3 together may be a pixel taller or shorter than form2: then
-// form1 and form3 share a row, or a row between them belongs to neither.
+// Where the pictures lie on the sheet. The sheet is as tall as the playlist window and the
+// options strip lies along its bottom, so both keep the shadow of the sheet's bottom edge.
+// Rounded separately, the main window and the options strip together may be a pixel taller
+// or shorter than the playlist window: then they share a row, or a row between them belongs
+// to neither.
 struct SheetLayout {
   int width, height;
-  Rect form1, form2, form3;
+  Rect main, playlist, options;
 };
 SheetLayout LayOutSheet(const SheetSize& size);
 
 struct Sheet {
   Canvas canvas;
-  Rect form1, form2, form3;
+  Rect main, playlist, options;
 };
 
 // Light ragged rims along the top and left, a dark ragged shadow along the right and

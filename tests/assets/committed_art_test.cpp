@@ -19,7 +19,7 @@ TEST(CommittedArtTest, GeneratorWritesTheCommittedFilesByteForByte) {
         << "assets/" << file.name << " differs from the generator's output; after changing the "
         << "generator run: cmake --build <build> --target regenerate_art";
   }
-  EXPECT_EQ(names, (std::set<std::string>{"form1.bmp", "form2.bmp", "form3.bmp", "sorane.ico",
+  EXPECT_EQ(names, (std::set<std::string>{"main.bmp", "playlist.bmp", "options.bmp", "sorane.ico",
                                           "file.ico"}));
 }
 

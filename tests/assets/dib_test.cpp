@@ -90,7 +90,7 @@ TEST(DibTest, CommittedPicturesHoldTheSameRowsBottomUp) {
     const char* name;
     Rect area;
   } pictures[] = {
-      {"form1.bmp", sheet.form1}, {"form2.bmp", sheet.form2}, {"form3.bmp", sheet.form3}};
+      {"main.bmp", sheet.main}, {"playlist.bmp", sheet.playlist}, {"options.bmp", sheet.options}};
   for (const auto& p : pictures) {
     SCOPED_TRACE(p.name);
     const art_test::Bytes file = art_test::ReadAsset(p.name);

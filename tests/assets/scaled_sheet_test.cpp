@@ -73,14 +73,15 @@ TEST(ScaledSheetTest, PicturesAreLaidOutForTheirPixelSizes) {
   struct Case {
     int dpi;
     SheetSize size;
-    int sheet_width, sheet_height, form3_top;
+    int sheet_width, sheet_height, options_top;
   };
   const Case cases[] = {
       {96, {290, 120, 169, 178, 58}, 459, 178, 120},
       {120, {363, 150, 211, 223, 73}, 574, 223, 150},
       {144, {435, 180, 254, 267, 87}, 689, 267, 180},
       {192, {580, 240, 338, 356, 116}, 918, 356, 240},
-      // form1 and form3 a pixel shorter together than form2: a row between them is spare.
+      // The main window and the options strip a pixel shorter together than the playlist
+      // window: a row between them is spare.
       {105, {317, 131, 185, 195, 63}, 502, 195, 132},
       // A pixel taller: they share a row.
       {130, {393, 163, 229, 241, 79}, 622, 241, 162},
@@ -88,18 +89,19 @@ TEST(ScaledSheetTest, PicturesAreLaidOutForTheirPixelSizes) {
   for (const Case& c : cases) {
     SCOPED_TRACE("dpi " + std::to_string(c.dpi));
     const SheetSize size = SizeAt(c.dpi);
-    EXPECT_EQ(size.form1_width, c.size.form1_width);
-    EXPECT_EQ(size.form1_height, c.size.form1_height);
-    EXPECT_EQ(size.form2_width, c.size.form2_width);
-    EXPECT_EQ(size.form2_height, c.size.form2_height);
-    EXPECT_EQ(size.form3_height, c.size.form3_height);
+    EXPECT_EQ(size.main_width, c.size.main_width);
+    EXPECT_EQ(size.main_height, c.size.main_height);
+    EXPECT_EQ(size.playlist_width, c.size.playlist_width);
+    EXPECT_EQ(size.playlist_height, c.size.playlist_height);
+    EXPECT_EQ(size.options_height, c.size.options_height);
 
     const art::SheetLayout layout = art::LayOutSheet(c.size);
     EXPECT_EQ(layout.width, c.sheet_width);
     EXPECT_EQ(layout.height, c.sheet_height);
-    ExpectSameRect(layout.form1, {0, 0, c.size.form1_width, c.size.form1_height});
-    ExpectSameRect(layout.form2, {c.size.form1_width, 0, c.size.form2_width, c.size.form2_height});
-    ExpectSameRect(layout.form3, {0, c.form3_top, c.size.form1_width, c.size.form3_height});
+    ExpectSameRect(layout.main, {0, 0, c.size.main_width, c.size.main_height});
+    ExpectSameRect(layout.playlist,
+                   {c.size.main_width, 0, c.size.playlist_width, c.size.playlist_height});
+    ExpectSameRect(layout.options, {0, c.options_top, c.size.main_width, c.size.options_height});
   }
 }
 
@@ -110,9 +112,9 @@ TEST(ScaledSheetTest, PaintedSheetHasTheLayoutsSizeAndPictures) {
     const art::SheetLayout layout = art::LayOutSheet(SizeAt(dpi));
     EXPECT_EQ(sheet.canvas.width(), layout.width);
     EXPECT_EQ(sheet.canvas.height(), layout.height);
-    ExpectSameRect(sheet.form1, layout.form1);
-    ExpectSameRect(sheet.form2, layout.form2);
-    ExpectSameRect(sheet.form3, layout.form3);
+    ExpectSameRect(sheet.main, layout.main);
+    ExpectSameRect(sheet.playlist, layout.playlist);
+    ExpectSameRect(sheet.options, layout.options);
   }
 }
 
@@ -120,7 +122,7 @@ TEST(ScaledSheetTest, PaintedSheetHasTheLayoutsSizeAndPictures) {
 // shadows along the right and bottom, and nothing along the joints where pictures meet.
 TEST(ScaledSheetTest, EveryPictureKeepsItsRimsAndShadowsAtEveryScale) {
   using enum art_test::EdgeLook;
-  enum Picture { kForm1, kForm2, kForm3 };
+  enum Picture { kMain, kPlaylist, kOptions };
   struct Edge {
     const char* what;
     Picture picture;
@@ -129,25 +131,26 @@ TEST(ScaledSheetTest, EveryPictureKeepsItsRimsAndShadowsAtEveryScale) {
     int x, y, width, height;
   };
   const Edge edges[] = {
-      {"main window top", kForm1, kLight, 0, 0, 290, 2},
-      {"main window left", kForm1, kLight, 0, 8, 2, 112},
-      {"playlist window top", kForm2, kLight, 0, 0, 160, 2},
-      {"options strip left", kForm3, kLight, 0, 0, 2, 50},
-      {"playlist window right", kForm2, kDark, -2, 16, 2, 162},
-      {"playlist window bottom", kForm2, kDark, 16, -2, 153, 2},
-      {"options strip bottom", kForm3, kDark, 16, -2, 274, 2},
-      {"main window right", kForm1, kNone, -2, 8, 2, 112},
-      {"main window bottom", kForm1, kNone, 8, -2, 282, 2},
-      {"playlist window left", kForm2, kNone, 0, 8, 2, 154},
-      {"options strip top", kForm3, kNone, 8, 0, 282, 2},
+      {"main window top", kMain, kLight, 0, 0, 290, 2},
+      {"main window left", kMain, kLight, 0, 8, 2, 112},
+      {"playlist window top", kPlaylist, kLight, 0, 0, 160, 2},
+      {"options strip left", kOptions, kLight, 0, 0, 2, 50},
+      {"playlist window right", kPlaylist, kDark, -2, 16, 2, 162},
+      {"playlist window bottom", kPlaylist, kDark, 16, -2, 153, 2},
+      {"options strip bottom", kOptions, kDark, 16, -2, 274, 2},
+      {"main window right", kMain, kNone, -2, 8, 2, 112},
+      {"main window bottom", kMain, kNone, 8, -2, 282, 2},
+      {"playlist window left", kPlaylist, kNone, 0, 8, 2, 154},
+      {"options strip top", kOptions, kNone, 8, 0, 282, 2},
   };
   for (const int dpi : {105, 130, 192}) {
     const Sheet& sheet = PaintedAt(dpi);
     const auto device = [dpi](int design) { return (design * dpi + 48) / 96; };
     for (const Edge& e : edges) {
       SCOPED_TRACE(std::string(e.what) + " at dpi " + std::to_string(dpi));
-      const Rect& r =
-          e.picture == kForm1 ? sheet.form1 : (e.picture == kForm2 ? sheet.form2 : sheet.form3);
+      const Rect& r = e.picture == kMain
+                          ? sheet.main
+                          : (e.picture == kPlaylist ? sheet.playlist : sheet.options);
       const int width = device(e.width), height = device(e.height);
       const int x = e.x < 0 ? r.width - width : device(e.x);
       const int y = e.y < 0 ? r.height - height : device(e.y);
@@ -166,7 +169,7 @@ TEST(ScaledSheetTest, EveryPictureKeepsItsRimsAndShadowsAtEveryScale) {
 TEST(ScaledSheetTest, BandsUnderTheLinesAreQuietAtEveryScale) {
   struct Band {
     const char* what;
-    bool in_form3;
+    bool in_options;
     Area design;  // at 96 dpi
   };
   const Band bands[] = {
@@ -180,11 +183,11 @@ TEST(ScaledSheetTest, BandsUnderTheLinesAreQuietAtEveryScale) {
     const auto scaled = [&](Area a) {
       return Area{device(a.x), device(a.y), device(a.width), device(a.height)};
     };
-    const double texture = LumaDeviation(sheet.canvas, sheet.form1, scaled({20, 12, 230, 84}));
+    const double texture = LumaDeviation(sheet.canvas, sheet.main, scaled({20, 12, 230, 84}));
     for (const Band& b : bands) {
       SCOPED_TRACE(std::string(b.what) + " at dpi " + std::to_string(dpi));
       EXPECT_LT(
-          LumaDeviation(sheet.canvas, b.in_form3 ? sheet.form3 : sheet.form1, scaled(b.design)),
+          LumaDeviation(sheet.canvas, b.in_options ? sheet.options : sheet.main, scaled(b.design)),
           0.6 * texture);
     }
   }
@@ -199,7 +202,8 @@ TEST(ScaledSheetTest, DoubleScaleKeepsTheDesignWithFinerDetail) {
   const struct {
     const char* name;
     Rect Sheet::*picture;
-  } pictures[] = {{"form1", &Sheet::form1}, {"form2", &Sheet::form2}, {"form3", &Sheet::form3}};
+  } pictures[] = {
+      {"main", &Sheet::main}, {"playlist", &Sheet::playlist}, {"options", &Sheet::options}};
   for (const auto& p : pictures) {
     SCOPED_TRACE(p.name);
     const Rect& small = design.*p.picture;

@@ -51,7 +51,8 @@ TEST(WindowBitmapTest, HeadersDescribeUncompressedBottomUp24BitPictures) {
     const char* name;
     std::uint32_t width, height;
   };
-  const Case cases[] = {{"form1.bmp", 290, 120}, {"form2.bmp", 169, 178}, {"form3.bmp", 290, 58}};
+  const Case cases[] = {
+      {"main.bmp", 290, 120}, {"playlist.bmp", 169, 178}, {"options.bmp", 290, 58}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const art_test::Bytes b = ReadAsset(c.name);
@@ -102,9 +103,9 @@ TEST(WindowBitmapTest, TextureRunsOnAcrossEveryJoint) {
     int before_start, after_start, length;
   };
   const Joint joints[] = {
-      {"form1.bmp", "form2.bmp", true, 0, 0, 120},   // main window | playlist window
-      {"form1.bmp", "form3.bmp", false, 0, 0, 290},  // main window over options strip
-      {"form3.bmp", "form2.bmp", true, 0, 120, 58},  // options strip | playlist window
+      {"main.bmp", "playlist.bmp", true, 0, 0, 120},      // main window | playlist window
+      {"main.bmp", "options.bmp", false, 0, 0, 290},      // main window over options strip
+      {"options.bmp", "playlist.bmp", true, 0, 120, 58},  // options strip | playlist window
   };
   constexpr int kDepth = 32;  // strips on each side that give the texture's own variation
   for (const auto& j : joints) {
@@ -156,16 +157,16 @@ TEST(WindowBitmapTest, OuterEdgesAreLightRimsOrDarkShadowsAndJointsHaveNone) {
     art_test::EdgeLook kind;
   };
   const Edge edges[] = {
-      {"main window top", "form1.bmp", {0, 0, 290, 2}, kLight},
-      {"main window left", "form1.bmp", {0, 8, 2, 112}, kLight},
-      {"playlist window top", "form2.bmp", {0, 0, 160, 2}, kLight},
-      {"options strip left", "form3.bmp", {0, 0, 2, 50}, kLight},
-      {"playlist window right", "form2.bmp", {167, 16, 2, 162}, kDark},
-      {"options strip bottom", "form3.bmp", {16, 56, 274, 2}, kDark},
-      {"main window right", "form1.bmp", {288, 8, 2, 112}, kNone},
-      {"main window bottom", "form1.bmp", {8, 118, 282, 2}, kNone},
-      {"playlist window left", "form2.bmp", {0, 8, 2, 160}, kNone},
-      {"options strip top", "form3.bmp", {8, 0, 282, 2}, kNone},
+      {"main window top", "main.bmp", {0, 0, 290, 2}, kLight},
+      {"main window left", "main.bmp", {0, 8, 2, 112}, kLight},
+      {"playlist window top", "playlist.bmp", {0, 0, 160, 2}, kLight},
+      {"options strip left", "options.bmp", {0, 0, 2, 50}, kLight},
+      {"playlist window right", "playlist.bmp", {167, 16, 2, 162}, kDark},
+      {"options strip bottom", "options.bmp", {16, 56, 274, 2}, kDark},
+      {"main window right", "main.bmp", {288, 8, 2, 112}, kNone},
+      {"main window bottom", "main.bmp", {8, 118, 282, 2}, kNone},
+      {"playlist window left", "playlist.bmp", {0, 8, 2, 160}, kNone},
+      {"options strip top", "options.bmp", {8, 0, 282, 2}, kNone},
   };
   for (const auto& e : edges) {
     SCOPED_TRACE(e.what);
@@ -185,12 +186,12 @@ TEST(WindowBitmapTest, BandsUnderTheWindowsLinesAreQuiet) {
   };
   // The lines stand at x 272 and 280 and at y 104 and 112, 3 pixels wide.
   const Band bands[] = {
-      {"main window, vertical lines", "form1.bmp", {270, 12, 13, 88}},
-      {"options strip, vertical lines", "form3.bmp", {270, 0, 13, 50}},
-      {"main window, horizontal lines", "form1.bmp", {12, 102, 256, 13}},
-      {"playlist window, horizontal lines", "form2.bmp", {0, 102, 16, 13}},
+      {"main window, vertical lines", "main.bmp", {270, 12, 13, 88}},
+      {"options strip, vertical lines", "options.bmp", {270, 0, 13, 50}},
+      {"main window, horizontal lines", "main.bmp", {12, 102, 256, 13}},
+      {"playlist window, horizontal lines", "playlist.bmp", {0, 102, 16, 13}},
   };
-  const double texture = LumaDeviation(Load("form1.bmp"), {20, 12, 230, 84});
+  const double texture = LumaDeviation(Load("main.bmp"), {20, 12, 230, 84});
   for (const auto& b : bands) {
     SCOPED_TRACE(b.what);
     EXPECT_LT(LumaDeviation(Load(b.name), b.area), 0.6 * texture);

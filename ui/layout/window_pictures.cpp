@@ -31,8 +31,8 @@ const PaintedPicture& PaintWindowPicture(WindowPicture which, int dpi) {
     // The sheet is painted while the player starts, with every core it has, up to four.
     const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
     const art::Sheet sheet = art::PaintSheet(dpi, size, threads);
-    kept = {dpi, Cut(sheet.canvas, sheet.form1), Cut(sheet.canvas, sheet.form2),
-            Cut(sheet.canvas, sheet.form3)};
+    kept = {dpi, Cut(sheet.canvas, sheet.main), Cut(sheet.canvas, sheet.playlist),
+            Cut(sheet.canvas, sheet.options)};
   }
   switch (which) {
     case WindowPicture::Playlist:
