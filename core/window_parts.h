@@ -4,8 +4,8 @@
 // the windows themselves.
 namespace sorane {
 
-// The windows on screen: the main window, the playlist window below it and the options strip
-// on its right, titled "Sorane", "Form2" and "Form3".
+// The windows on screen: the main window, the playlist window on its right edge and the
+// options strip below it, titled "Sorane", "Form2" and "Form3".
 enum class PlayerWindow { Main, Playlist, Options };
 
 // The check marks of the main menu.

@@ -139,7 +139,7 @@ bool MainWindow::LayOut(int dpi) {
   }
   const PixelRect strip = ToPixels(kTimeStripPlace, dpi);
   return surface_.Create(
-      hwnd(), LoadWindowPicture(WindowPicture::Main, dpi).get(), kLines,
+      hwnd(), LoadWindowPicture(PlayerWindow::Main, dpi).get(), kLines,
       {RECT{strip.left, strip.top, strip.left + strip.width, strip.top + strip.height}}, dpi);
 }
 

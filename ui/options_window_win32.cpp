@@ -64,7 +64,7 @@ bool OptionsWindow::LayOut(int dpi) {
     SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
   }
   box_font_ = std::move(font);
-  return surface_.Create(hwnd(), LoadWindowPicture(WindowPicture::Options, dpi).get(), kLines, {},
+  return surface_.Create(hwnd(), LoadWindowPicture(PlayerWindow::Options, dpi).get(), kLines, {},
                          dpi);
 }
 

@@ -53,7 +53,7 @@ bool PlaylistWindow::LayOut(int dpi) {
                  MakeFontFromFaces({L"恋文ペン字", L"UD デジタル 教科書体 N-R", L"HG正楷書体-PRO",
                                     L"HGS教科書体", L"ＭＳ 明朝", L"MS Mincho"},
                                    12.0f, true, SHIFTJIS_CHARSET, dpi));
-  return surface_.Create(hwnd(), LoadWindowPicture(WindowPicture::Playlist, dpi).get(), kLines, {},
+  return surface_.Create(hwnd(), LoadWindowPicture(PlayerWindow::Playlist, dpi).get(), kLines, {},
                          dpi);
 }
 

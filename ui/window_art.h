@@ -11,7 +11,7 @@
 namespace sorane {
 
 // The background of the window, of its size in pixels at the scale `dpi`.
-UniqueBitmap LoadWindowPicture(WindowPicture which, int dpi);
+UniqueBitmap LoadWindowPicture(PlayerWindow which, int dpi);
 
 // The player's icon, `size` pixels square: the embedded 32 x 32 image in 16 colours at that
 // size, the same design painted in full colour at any other.

@@ -11,13 +11,13 @@
 namespace sorane {
 namespace {
 
-int BitmapIdOf(WindowPicture which) {
+int BitmapIdOf(PlayerWindow which) {
   switch (which) {
-    case WindowPicture::Playlist:
+    case PlayerWindow::Playlist:
       return IDB_PLAYLIST_PICTURE;
-    case WindowPicture::Options:
+    case PlayerWindow::Options:
       return IDB_OPTIONS_PICTURE;
-    case WindowPicture::Main:
+    case PlayerWindow::Main:
       break;
   }
   return IDB_MAIN_PICTURE;
@@ -37,7 +37,7 @@ UniqueBitmap MakeDib(int width, int height, int bits_per_pixel, void** bits) {
 
 }  // namespace
 
-UniqueBitmap LoadWindowPicture(WindowPicture which, int dpi) {
+UniqueBitmap LoadWindowPicture(PlayerWindow which, int dpi) {
   if (dpi == kBaseDpi) {
     return UniqueBitmap(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
                                                         MAKEINTRESOURCEW(BitmapIdOf(which)),

@@ -21,7 +21,7 @@ PaintedPicture Cut(const art::Canvas& canvas, const art::Rect& area) {
 
 }  // namespace
 
-const PaintedPicture& PaintWindowPicture(WindowPicture which, int dpi) {
+const PaintedPicture& PaintWindowPicture(PlayerWindow which, int dpi) {
   static PaintedSheet kept;
   if (kept.dpi != dpi) {
     const art::SheetSize size{TwipsToPixels(kMainWidth, dpi), TwipsToPixels(kMainHeight, dpi),
@@ -35,11 +35,11 @@ const PaintedPicture& PaintWindowPicture(WindowPicture which, int dpi) {
             Cut(sheet.canvas, sheet.options)};
   }
   switch (which) {
-    case WindowPicture::Playlist:
+    case PlayerWindow::Playlist:
       return kept.playlist;
-    case WindowPicture::Options:
+    case PlayerWindow::Options:
       return kept.options;
-    case WindowPicture::Main:
+    case PlayerWindow::Main:
       break;
   }
   return kept.main;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace sorane {
+#include "core/window_parts.h"
 
-enum class WindowPicture { Main, Playlist, Options };
+namespace sorane {
 
 // 24-bit pixels as a top-down DIB section holds them: blue, green, red, rows padded to four
 // bytes.
@@ -18,6 +18,6 @@ struct PaintedPicture {
 
 // The sheet is painted on the first call for a scale and kept for the other two windows and
 // for the next layout at the same scale; the one before is let go.
-const PaintedPicture& PaintWindowPicture(WindowPicture which, int dpi);
+const PaintedPicture& PaintWindowPicture(PlayerWindow which, int dpi);
 
 }  // namespace sorane
