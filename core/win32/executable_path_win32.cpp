@@ -21,6 +21,12 @@ std::u16string ExecutablePath() {
   }
 }
 
+std::u16string BesideExecutable(std::u16string_view file_name) {
+  const std::u16string executable = ExecutablePath();
+  if (executable.empty()) return {};
+  return BesidePath(executable, file_name);
+}
+
 std::u16string PlayerFilePath(std::u16string_view extension) {
   std::u16string path = SiblingPath(ExecutablePath(), extension);
   if (auto reachable = AnsiReachableFilePath(path)) return *reachable;
