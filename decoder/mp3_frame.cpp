@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "decoder/bytes.h"
+
 namespace vbmp3 {
 namespace {
 
@@ -15,11 +17,6 @@ constexpr int kSampleRates[3][3] = {
     {22050, 24000, 16000},  // MPEG-2
     {11025, 12000, 8000},   // MPEG-2.5
 };
-
-std::uint32_t Be32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-         p[3];
-}
 
 }  // namespace
 

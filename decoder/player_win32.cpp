@@ -19,7 +19,8 @@ constexpr DWORD kStartStallMs = 10000;
 // How often the worker wakes at least, and looks whether the file is still there.
 constexpr DWORD kTickMs = 100;
 constexpr DWORD kFileCheckMs = 500;
-// How long Stop waits for the worker before it leaves it to end by itself.
+// How long Stop waits for the worker before it leaves it to end by itself. The entry points
+// wait holding the library's lock; why that cannot hang the caller is told in vbmp3_win32.cpp.
 constexpr DWORD kJoinMs = 5000;
 // Frames decoded between two looks at the stop request.
 constexpr int kFramesPerFill = 16;

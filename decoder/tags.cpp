@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "decoder/bytes.h"
+
 namespace vbmp3 {
 namespace {
 
@@ -12,10 +14,6 @@ constexpr std::size_t kMaxWholeTag = 1024 * 1024;  // read at once only for tag-
 
 std::uint32_t Synchsafe(const std::uint8_t* p) {
   return (std::uint32_t{p[0]} << 21) | (std::uint32_t{p[1]} << 14) | (std::uint32_t{p[2]} << 7) |
-         p[3];
-}
-std::uint32_t Be32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
          p[3];
 }
 

@@ -7,6 +7,21 @@
 namespace {
 
 // Calls come from the player's one thread; the lock only keeps a stray second caller safe.
+//
+// Stopping (vbmp3_stop, and open, play, close and free, which stop first) waits for the
+// playback thread while it holds the lock, for 5 s at the most (kJoinMs in player_win32.cpp);
+// then it leaves the thread to end by itself. That cannot hang the player's window. The
+// playback thread never takes this lock, sends nothing to a window and never waits for the
+// thread that called: the wave device reports through an event (CALLBACK_EVENT), not a window
+// message. Its start and end take the loader lock, which the caller does not hold: the player
+// calls no entry point from a DllMain. It sees the stop request at once while it waits between
+// blocks, else after its current fill of at most 16 frames; only a call into the system that
+// stalls keeps it longer: a read of the file on a slow or lost drive, the codec, or a wave
+// call (write, reset, close) into a sound driver that hangs. So the window stops answering
+// for 5 s at the most, and only then. Waiting without the lock would win nothing: the one
+// thread that calls is the one waiting, and the calls that stop first go on only once the old
+// playback has ended or been given up, so releasing the lock midway would only show a
+// half-stopped player to a second caller.
 struct Library {
   CRITICAL_SECTION lock;
   vbmp3::Player* player = nullptr;

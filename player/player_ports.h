@@ -17,6 +17,10 @@ class Decoder {
     std::u16string title;  // the record's title field, NULs included
     std::int32_t total_seconds = 0;
   };
+  // Once when the player starts, before anything is opened, and once at its exit: the
+  // library's init and free.
+  virtual void Start() = 0;
+  virtual void Finish() = 0;
   // True when the low 16 bits of the library's result are not 0.
   virtual bool Open(const std::u16string& path, Opened& info) = 0;
   virtual void Play() = 0;

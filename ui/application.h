@@ -9,10 +9,9 @@
 #include <memory>
 #include <optional>
 
-#include "player/decoder_library.h"
 #include "core/run_state.h"
-#include "player/library_decoder.h"
 #include "player/track_player.h"
+#include "player/vbmp3_decoder.h"
 #include "playlist/list_file_dialog_win32.h"
 #include "playlist/drop_target_win32.h"
 #include "playlist/file_existence_win32.h"
@@ -112,8 +111,7 @@ class Application final : private WindowEvents,
   FindFileExistence existence_;
   ListFileDialog list_file_dialog_;
 
-  DecoderLibrary library_;
-  LibraryDecoder decoder_{library_};
+  Vbmp3Decoder decoder_;
   std::unique_ptr<TrackPlayer> player_;
 
   SettingsAsRead settings_as_read_;

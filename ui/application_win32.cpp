@@ -96,10 +96,10 @@ bool Application::Start() {
   list_path_ = PlayerFilePath(u".lst");
   LoadListFile(list_path_, *playlist_);
 
-  if (!library_.Load()) {
+  if (!decoder_.Load()) {
     ShowMessage(nullptr, L"VBMP3.dll を読み込めません。音声なしで起動します。");
   }
-  library_.vbmp3_init();
+  decoder_.Start();
   state_.current_index = 0;
   state_.play_state = PlayState::kStopped;
   return true;
@@ -118,7 +118,7 @@ void Application::Exit() {
   if (ended_) return;
   ended_ = true;
   SaveRun(true);
-  library_.vbmp3_free();
+  decoder_.Finish();
   drops_.Reset();
   holder_window_.Destroy();
   options_window_.Destroy();

@@ -8,9 +8,7 @@
 #include "core/win32/ansi.h"
 
 namespace sorane {
-namespace {
 
-// The full path of the running executable.
 std::u16string ExecutablePath() {
   // Paths may be longer than MAX_PATH; grow until the whole name fits.
   std::vector<char16_t> buffer(MAX_PATH);
@@ -23,7 +21,11 @@ std::u16string ExecutablePath() {
   }
 }
 
-}  // namespace
+std::u16string BesideExecutable(std::u16string_view file_name) {
+  const std::u16string executable = ExecutablePath();
+  if (executable.empty()) return {};
+  return BesidePath(executable, file_name);
+}
 
 std::u16string PlayerFilePath(std::u16string_view extension) {
   std::u16string path = SiblingPath(ExecutablePath(), extension);

@@ -24,5 +24,17 @@ TEST(SiblingPath, FolderBaseNameAndExtension) {
   for (const auto& c : cases) EXPECT_EQ(SiblingPath(c.exe, c.extension), c.expected);
 }
 
+TEST(BesidePath, TheFileInTheExecutablesFolder) {
+  const struct {
+    const char16_t* exe;
+    const char16_t* expected;
+  } cases[] = {
+      {u"C:\\Program Files\\Sorane\\Sorane.exe", u"C:\\Program Files\\Sorane\\VBMP3.dll"},
+      {u"C:\\v1.2\\Foo.exe", u"C:\\v1.2\\VBMP3.dll"},
+      {u"\\\\server\\share\\Sorane.exe", u"\\\\server\\share\\VBMP3.dll"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BesidePath(c.exe, u"VBMP3.dll"), c.expected);
+}
+
 }  // namespace
 }  // namespace sorane

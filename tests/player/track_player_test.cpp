@@ -23,6 +23,8 @@ struct World : Decoder, PlayerView, FileExistence {
   bool random_box = false, repeat_box = false;  // the options strip's boxes
   std::u16string elapsed = u"00:00", total = u"00:00", title;
 
+  void Start() override { journal.push_back("start"); }
+  void Finish() override { journal.push_back("finish"); }
   bool Open(const std::u16string& path, Opened& info) override {
     journal.push_back("open");
     auto found = readable.find(path);
