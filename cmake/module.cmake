@@ -1,13 +1,8 @@
 # A module is one folder of sources. Files named *_win32.cpp call the Windows API and are
 # built only for Windows; every other .cpp is window-free and is built for both targets.
-# FOLDERS names subfolders whose sources belong to the same library.
 function(sorane_module name)
-  cmake_parse_arguments(M "" "" "DEPENDS;WIN32_LIBS;FOLDERS" ${ARGN})
-  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(folder ${M_FOLDERS})
-    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-  endforeach()
-  file(GLOB all CONFIGURE_DEPENDS ${patterns})
+  cmake_parse_arguments(M "" "" "DEPENDS;WIN32_LIBS" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(portable ${all})
   list(FILTER portable EXCLUDE REGEX "_win32\\.cpp$")
   set(win32 ${all})

@@ -1,6 +1,6 @@
 #pragma once
 // Values of the Windows API that window-free code needs, so that it builds and is tested
-// without <windows.h>. core/win32/platform_constants_win32.cpp checks each against the real
+// without <windows.h>. core/platform_constants_win32.cpp checks each against the real
 // headers when the Windows build compiles.
 #include <cstddef>
 #include <cstdint>

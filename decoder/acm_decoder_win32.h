@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "decoder/mp3_frame.h"
-#include "decoder/win32.h"
+#include "decoder/windows_headers_win32.h"
 
 namespace vbmp3 {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "decoder/byte_source.h"
-#include "decoder/win32.h"
+#include "decoder/windows_headers_win32.h"
 
 namespace vbmp3 {
 

@@ -3,7 +3,7 @@
 // with the player, so it keeps these few beside it.
 #include <utility>
 
-#include "decoder/win32.h"
+#include "decoder/windows_headers_win32.h"
 
 namespace vbmp3 {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "decoder/win32.h"
+#include "decoder/windows_headers_win32.h"
 
 namespace vbmp3 {
 

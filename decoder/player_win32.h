@@ -8,7 +8,7 @@
 #include "decoder/handles_win32.h"
 #include "decoder/mp3_stream.h"
 #include "decoder/vbmp3.h"
-#include "decoder/win32.h"
+#include "decoder/windows_headers_win32.h"
 
 namespace vbmp3 {
 

@@ -3,7 +3,7 @@
 // opened rather than when this library is loaded. Linking them loaded msacm32, which reads
 // its list of installed codecs, and winmm at every start of the player, before its window
 // showed: about 10 ms under Wine, for a run that may never play.
-#include "decoder/win32.h"
+#include "decoder/windows_headers_win32.h"
 
 namespace vbmp3 {
 

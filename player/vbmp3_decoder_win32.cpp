@@ -4,8 +4,8 @@
 
 #include "player/vbmp3_decoder.h"
 
-#include "core/win32/ansi.h"
-#include "core/win32/executable_path.h"
+#include "core/ansi_win32.h"
+#include "core/executable_path_win32.h"
 
 namespace sorane {
 namespace {

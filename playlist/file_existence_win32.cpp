@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "core/win32/ansi.h"
-#include "core/win32/handles.h"
+#include "core/ansi_win32.h"
+#include "core/handles_win32.h"
 
 namespace sorane {
 namespace {

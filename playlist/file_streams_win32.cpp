@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/win32/ansi.h"
+#include "core/ansi_win32.h"
 
 namespace sorane {
 namespace {

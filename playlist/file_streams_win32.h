@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/win32/handles.h"
+#include "core/handles_win32.h"
 #include "playlist/list_file.h"
 
 namespace sorane {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "core/win32/ansi.h"
+#include "core/ansi_win32.h"
 #include "playlist/file_existence_win32.h"
 #include "playlist/file_streams_win32.h"
 #include "playlist/list_file.h"

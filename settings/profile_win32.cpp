@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/win32/ansi.h"
-#include "core/win32/executable_path.h"
+#include "core/ansi_win32.h"
+#include "core/executable_path_win32.h"
 #include "settings/windows_profile.h"
 
 namespace sorane {

@@ -2,7 +2,7 @@
 #include <objbase.h>
 
 #include "core/system_entry.h"
-#include "ui/application.h"
+#include "ui/windows/application_win32.h"
 
 namespace {
 

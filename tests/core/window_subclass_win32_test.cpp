@@ -1,4 +1,4 @@
-#include "core/win32/window_subclass.h"
+#include "core/window_subclass_win32.h"
 
 #include <gtest/gtest.h>
 

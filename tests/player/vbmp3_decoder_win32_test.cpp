@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/win32/ansi.h"
-#include "core/win32/executable_path.h"
-#include "core/win32/handles.h"
+#include "core/ansi_win32.h"
+#include "core/executable_path_win32.h"
+#include "core/handles_win32.h"
 #include "decoder/track_record.h"
 #include "player/vbmp3_decoder.h"
 #include "tests/playlist/win32_fixtures.h"

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "core/win32/ansi.h"
+#include "core/ansi_win32.h"
 #include "playlist/adders.h"
-#include "playlist/drop_target_win32.h"
+#include "ui/playlist/drop_target_win32.h"
 #include "playlist/file_existence_win32.h"
 #include "playlist/file_streams_win32.h"
-#include "playlist/list_box_control_win32.h"
+#include "ui/playlist/list_box_control_win32.h"
 #include "playlist/list_files_win32.h"
 #include "playlist/playlist.h"
 #include "tests/bench/clock_win32.h"
-#include "tests/playlist/drop_data_win32.h"
+#include "tests/ui_playlist/drop_data_win32.h"
 
 namespace sorane {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/win32/ansi.h"
-#include "playlist/list_box_control_win32.h"
+#include "core/ansi_win32.h"
+#include "ui/playlist/list_box_control_win32.h"
 #include "playlist/playlist.h"
 
 namespace sorane::test {

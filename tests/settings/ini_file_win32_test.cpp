@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/win32/ansi.h"
+#include "core/ansi_win32.h"
 #include "settings/ini_file.h"
 #include "settings/settings_io.h"
 #include "settings/windows_profile.h"

@@ -1,4 +1,4 @@
-#include "ui/tray/tray_icon.h"
+#include "ui/tray/tray_icon_win32.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/win32/ansi.h"
+#include "core/ansi_win32.h"
 #include "tests/ui_tray/recording_events.h"
-#include "ui/tray/tray_message_hook.h"
+#include "ui/tray/tray_message_hook_win32.h"
 
 namespace sorane {
 namespace {

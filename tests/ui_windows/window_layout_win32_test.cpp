@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/control_ids.h"
-#include "ui/main_window.h"
-#include "ui/options_window.h"
-#include "ui/playlist_window.h"
+#include "ui/windows/control_ids.h"
+#include "ui/windows/main_window_win32.h"
+#include "ui/windows/options_window_win32.h"
+#include "ui/windows/playlist_window_win32.h"
 
 namespace sorane {
 namespace {

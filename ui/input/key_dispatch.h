@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/platform_constants.h"
-#include "ui/commands.h"
+#include "ui/input/commands.h"
 
 namespace sorane {
 

@@ -4,7 +4,7 @@
 // runs its command once.
 #include <array>
 
-#include "ui/commands.h"
+#include "ui/input/commands.h"
 
 namespace sorane {
 

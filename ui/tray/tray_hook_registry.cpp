@@ -1,4 +1,4 @@
-// Text keys over SetWindowLongA: the tray is built on them. New code: core/win32/window_subclass.h
+// Text keys over SetWindowLongA: the tray is built on them. New code: core/window_subclass_win32.h
 #include "ui/tray/tray_hook_registry.h"
 
 #include <algorithm>

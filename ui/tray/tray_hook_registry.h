@@ -1,5 +1,5 @@
 #pragma once
-// Text keys over SetWindowLongA: the tray is built on them. New code: core/win32/window_subclass.h
+// Text keys over SetWindowLongA: the tray is built on them. New code: core/window_subclass_win32.h
 //
 // The registry behind tray_message_hook: objects that want the messages of a window, and the
 // windows whose procedure has been replaced to deliver them. Both collections are keyed by

@@ -1,9 +1,9 @@
-#include "ui/tray/tray_icon.h"
+#include "ui/tray/tray_icon_win32.h"
 
 #include <cstring>
 
-#include "core/win32/ansi.h"
-#include "ui/tray/tray_message_hook.h"
+#include "core/ansi_win32.h"
+#include "ui/tray/tray_message_hook_win32.h"
 #include "ui/tray/tray_messages.h"
 
 namespace sorane {

@@ -1,5 +1,5 @@
-// Text keys over SetWindowLongA: the tray is built on them. New code: core/win32/window_subclass.h
-#include "ui/tray/tray_message_hook.h"
+// Text keys over SetWindowLongA: the tray is built on them. New code: core/window_subclass_win32.h
+#include "ui/tray/tray_message_hook_win32.h"
 
 #include <type_traits>
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/playlist/drop_data_win32.h"
+#include "tests/ui_playlist/drop_data_win32.h"
 
 namespace {
 
