@@ -52,10 +52,10 @@ write_list "$APP_DIR/Sorane.lst" "${files[@]}"
 app_start sorane >/dev/null || { echo "bench: the player did not start" >&2; exit 1; }
 capture="$E2E_WORK/gap.raw"
 wine_env_capture_start "$capture"
-probe click form1 101 >/dev/null
+probe click main play >/dev/null
 # Each track takes its length and at most a tick and a little more to follow.
 sleep "$(awk -v t="$total" -v n="$tracks" -v r="$rounds" 'BEGIN { print t * r + n * r * 0.7 + 1 }')"
-probe click form1 102 >/dev/null
+probe click main stop >/dev/null
 wine_env_capture_stop 1
 
 # A stretch of sound can break inside a track when the sound server runs dry for a moment

@@ -90,7 +90,7 @@ play_one() {  # play_one SUBJECT CAPTURE
       app_start player "$APP_DIR/Sorane.exe" >/dev/null || { echo "the player did not start" >&2; return 1; }
       wine_env_capture_start "$capture"
       start_load
-      probe click form1 101 >/dev/null
+      probe click main play >/dev/null
       sleep "$seconds"
       stop_load
       wine_env_capture_stop 0.5

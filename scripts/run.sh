@@ -45,7 +45,7 @@ close_player() {
   trap '' INT TERM HUP
   { echo; echo "Ending Sorane through its exit (the list and the settings are kept)..."; } 2>/dev/null || true
   # WM_CLOSE (0x0010) to the main window: the player answers it with its exit sequence.
-  in_player_env wine "$root/build/win32/bin/sorane_probe.exe" post form1 0x0010 0 0 >/dev/null 2>&1 || true
+  in_player_env wine "$root/build/win32/bin/sorane_probe.exe" post main 0x0010 0 0 >/dev/null 2>&1 || true
   local n=200
   while session_running && [ $n -gt 0 ]; do sleep 0.1; n=$((n - 1)); done
   if session_running; then
