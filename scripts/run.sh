@@ -10,10 +10,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
+# shellcheck source=win32-configure.sh
+. "$root/scripts/win32-configure.sh"
 
 bash scripts/setup.sh
-cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+win32_configure . build/win32 RelWithDebInfo >/dev/null
 # The probe of the end-to-end tests is what asks the main window to close.
 cmake --build build/win32 -j "$(nproc)" --target Sorane VBMP3 sorane_probe
 
