@@ -9,12 +9,13 @@
 # Uses the Windows build in build/win32 (built here if it is missing).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=win32-configure.sh
+. "$root/scripts/win32-configure.sh"
 build=${BENCH_BUILD:-$root/build/win32}
 play_seconds=${BENCH_PLAY_SECONDS:-60}
 probe="$build/bin/vbmp3_probe.exe"
 if [ ! -f "$probe" ] || [ ! -f "$build/bin/VBMP3.dll" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+  win32_configure "$root" "$build" RelWithDebInfo >/dev/null
   cmake --build "$build" --target VBMP3 vbmp3_probe >/dev/null
 fi
 

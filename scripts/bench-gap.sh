@@ -13,13 +13,14 @@
 # Prints every gap, then the median, the worst and the least.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=win32-configure.sh
+. "$root/scripts/win32-configure.sh"
 build=$(cd "$root" && readlink -m "${BENCH_BUILD:-build/win32}")
 tracks=${BENCH_TRACKS:-8}
 rounds=${BENCH_ROUNDS:-2}
 step=${BENCH_STEP:-0.0625}
 if [ ! -f "$build/bin/Sorane.exe" ] || [ ! -f "$build/bin/VBMP3.dll" ] || [ ! -f "$build/bin/sorane_probe.exe" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+  win32_configure "$root" "$build" RelWithDebInfo >/dev/null
   cmake --build "$build" --target Sorane VBMP3 sorane_probe >/dev/null
 fi
 
@@ -52,10 +53,10 @@ write_list "$APP_DIR/Sorane.lst" "${files[@]}"
 app_start sorane >/dev/null || { echo "bench: the player did not start" >&2; exit 1; }
 capture="$E2E_WORK/gap.raw"
 wine_env_capture_start "$capture"
-probe click form1 101 >/dev/null
+probe click main play >/dev/null
 # Each track takes its length and at most a tick and a little more to follow.
 sleep "$(awk -v t="$total" -v n="$tracks" -v r="$rounds" 'BEGIN { print t * r + n * r * 0.7 + 1 }')"
-probe click form1 102 >/dev/null
+probe click main stop >/dev/null
 wine_env_capture_stop 1
 
 # A stretch of sound can break inside a track when the sound server runs dry for a moment

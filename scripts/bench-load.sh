@@ -15,6 +15,8 @@
 #     the sound path itself does under the load)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=win32-configure.sh
+. "$root/scripts/win32-configure.sh"
 build=$(cd "$root" && readlink -m "${BENCH_BUILD:-build/win32}")
 runs=${BENCH_RUNS:-3}
 seconds=${BENCH_SECONDS:-60}
@@ -23,8 +25,7 @@ base_commit=${BENCH_BASE:-6dfdcb1}
 subjects=${BENCH_SUBJECTS:-now base minimal:4:200:0 native:100}
 
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+  win32_configure "$root" "$build" RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" --target Sorane VBMP3 sorane_probe vbmp3_probe start_timer minimal_window minimal_player >/dev/null
 # shellcheck source=bench-base.sh
@@ -90,7 +91,7 @@ play_one() {  # play_one SUBJECT CAPTURE
       app_start player "$APP_DIR/Sorane.exe" >/dev/null || { echo "the player did not start" >&2; return 1; }
       wine_env_capture_start "$capture"
       start_load
-      probe click form1 101 >/dev/null
+      probe click main play >/dev/null
       sleep "$seconds"
       stop_load
       wine_env_capture_stop 0.5

@@ -12,24 +12,21 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(dirname "$here")
 build=${1:-$root/build/pl-win32}
 tracks=32767
+# shellcheck source=win32-configure.sh
+. "$here/win32-configure.sh"
 
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+  win32_configure "$root" "$build" RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" --target playlist_bench >/dev/null
 
 # shellcheck source=wine-env.sh
 . "$here/wine-env.sh"
+export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-$root/build/wine-prefix-cache}
 work=$(mktemp -d /tmp/sorane-plbench.XXXXXX)
-own_env=0
-if [ -n "${WINE_ENV_DIR:-}" ] && [ -f "$WINE_ENV_DIR/env.sh" ]; then
-  wine_env_attach "$WINE_ENV_DIR"
-else
-  wine_env_start "$work/env"
-  own_env=1
-fi
+wine_env_attach_or_start "$work/env"
 cleanup() {
-  if [ "$own_env" = 1 ]; then wine_env_stop; fi
+  wine_env_stop_if_started
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -13,6 +13,8 @@
 # written). Medians; the ratio is to the minimal program's median of the same run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=win32-configure.sh
+. "$root/scripts/win32-configure.sh"
 build=$(cd "$root" && readlink -m "${BENCH_BUILD:-build/win32}")
 base_commit=${BENCH_BASE:-6dfdcb1}
 rounds=${BENCH_ROUNDS:-15}
@@ -20,8 +22,7 @@ big_rounds=${BENCH_BIG_ROUNDS:-3}
 big_base_rounds=${BENCH_BIG_BASE_ROUNDS:-1}
 
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+  win32_configure "$root" "$build" RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" --target Sorane VBMP3 start_timer minimal_window >/dev/null
 
@@ -31,19 +32,13 @@ bench_base_build "$root" "$base_commit"
 
 # shellcheck source=wine-env.sh
 . "$root/scripts/wine-env.sh"
+export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-$root/build/wine-prefix-cache}
 work=$(mktemp -d /tmp/sorane-startbench.XXXXXX)
-own_env=0
-if [ -n "${WINE_ENV_DIR:-}" ] && [ -f "$WINE_ENV_DIR/env.sh" ]; then
-  wine_env_attach "$WINE_ENV_DIR"
-else
-  export WINE_ENV_PREFIX_CACHE=${WINE_ENV_PREFIX_CACHE:-$root/build/wine-prefix-cache}
-  wine_env_start "$work/env" >"$work/env-start.log" 2>&1 || { cat "$work/env-start.log" >&2; exit 1; }
-  own_env=1
-fi
+wine_env_attach_or_start "$work/env"
 data_name=sorane-startbench.$$
 data="$WINEPREFIX/drive_c/$data_name"
 cleanup() {
-  if [ "$own_env" = 1 ]; then wine_env_stop >/dev/null 2>&1; fi
+  wine_env_stop_if_started
   rm -rf "$work" "$data"
 }
 trap cleanup EXIT

@@ -12,6 +12,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(mkdir -p "${1:-$root/build/release}" && cd "${1:-$root/build/release}" && pwd)
 cd "$root"
+# shellcheck source=win32-configure.sh
+. "$root/scripts/win32-configure.sh"
 
 bash scripts/setup.sh
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
@@ -21,8 +23,7 @@ fi
 [ "$SOURCE_DATE_EPOCH" -ge 315532800 ] || SOURCE_DATE_EPOCH=315532800
 export SOURCE_DATE_EPOCH
 
-cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >"$out/configure.log" ||
+win32_configure . "$out" Release >"$out/configure.log" ||
   { cat "$out/configure.log"; exit 1; }
 cmake --build "$out" --target Sorane VBMP3 -j "$(nproc)"
 version=$(cat "$out/version.txt")

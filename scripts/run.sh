@@ -10,10 +10,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
+# shellcheck source=win32-configure.sh
+. "$root/scripts/win32-configure.sh"
 
 bash scripts/setup.sh
-cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+win32_configure . build/win32 RelWithDebInfo >/dev/null
 # The probe of the end-to-end tests is what asks the main window to close.
 cmake --build build/win32 -j "$(nproc)" --target Sorane VBMP3 sorane_probe
 
@@ -45,7 +46,7 @@ close_player() {
   trap '' INT TERM HUP
   { echo; echo "Ending Sorane through its exit (the list and the settings are kept)..."; } 2>/dev/null || true
   # WM_CLOSE (0x0010) to the main window: the player answers it with its exit sequence.
-  in_player_env wine "$root/build/win32/bin/sorane_probe.exe" post form1 0x0010 0 0 >/dev/null 2>&1 || true
+  in_player_env wine "$root/build/win32/bin/sorane_probe.exe" post main 0x0010 0 0 >/dev/null 2>&1 || true
   local n=200
   while session_running && [ $n -gt 0 ]; do sleep 0.1; n=$((n - 1)); done
   if session_running; then

@@ -6,6 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 jobs=$(nproc)
+# shellcheck source=win32-configure.sh
+. "$root/scripts/win32-configure.sh"
 
 bash scripts/setup.sh
 
@@ -15,8 +17,7 @@ shellcheck scripts/*.sh tests/e2e/*.sh
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSORANE_SANITIZE=ON -DSORANE_FUZZ=ON
 cmake --build build/native -j "$jobs"
-cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+win32_configure . build/win32 RelWithDebInfo
 cmake --build build/win32 -j "$jobs"
 # The release package, which the end-to-end tests unpack and run; then the same package
 # from a copy of the sources in another folder, built later: it must be the same bytes.

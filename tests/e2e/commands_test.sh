@@ -9,12 +9,9 @@ e2e_setup
 
 media="$E2E_WORK/media"
 make_six_tracks "$media"
-write_list "$APP_DIR/Sorane.lst" "$media/a1.mp3" "$media/a2.mp3" "$media/a3.mp3" "$media/a4.mp3"
-printf '[Window]\r\nPL=1\r\nOption=1\r\n' >"$APP_DIR/Sorane.ini"
-check "the player starts with its three windows" app_start
-check "all three are shown" wine_env_wait 5 visible_forms_are "form1 form2 form3"
-names() { list_names form2 301 | tr '\n' ' ' | sed 's/ $//'; }
-paths() { list_names form4 301 | tr '\n' ' ' | sed 's/ $//'; }
+check "the player starts with its three windows, all three shown" start_on_four_tracks "$media"
+names() { list_names playlist names | tr '\n' ' ' | sed 's/ $//'; }
+paths() { list_names holder paths | tr '\n' ' ' | sed 's/ $//'; }
 check_eq "the auto-saved list is in" "a1 a2 a3 a4" "$(names)"
 title_is() { [ "$(title_text)" = "$1" ]; }
 elapsed_runs() { [ "$(elapsed_text)" != "00:00" ]; }
@@ -57,26 +54,26 @@ done
 e2e_log "main menu: random, repeat, always on top"
 check "the random box opens the main menu" open_menu_on "$random_box"
 choose_in_menu r
-check "ランダム再生(&R) ticks the random box" box_is 401 1
+check "ランダム再生(&R) ticks the random box" box_is random 1
 open_menu_on "$main_bg"
 check_eq "and the menu shows its mark" "00000100000" "$(menu_marks)"
 choose_in_menu r
-check "chosen again, it unticks the box" box_is 401 0
+check "chosen again, it unticks the box" box_is random 0
 open_menu_on "$main_bg"
 check_eq "and clears the mark" "00000000000" "$(menu_marks)"
 choose_in_menu k
-check "一曲リピート(&K) ticks the repeat box" box_is 402 1
+check "一曲リピート(&K) ticks the repeat box" box_is repeat 1
 open_menu_on "$main_bg"
 check_eq "with its mark" "00000010000" "$(menu_marks)"
 choose_in_menu a
-for f in form1 form2 form3; do check "常に手前に表示(&A) puts $f on top" is_topmost $f; done
+for w in main playlist options; do check "常に手前に表示(&A) puts $w on top" is_topmost $w; done
 open_menu_on "$main_bg"
 check_eq "the menu marks repeat and always-on-top" "00000011000" "$(menu_marks)"
 choose_in_menu a
-for f in form1 form2 form3; do check "chosen again, $f is no longer on top" not_topmost $f; done
+for w in main playlist options; do check "chosen again, $w is no longer on top" not_topmost $w; done
 open_menu_on "$main_bg"
 choose_in_menu k
-check "repeat is off again" box_is 402 0
+check "repeat is off again" box_is repeat 0
 open_menu_on "$main_bg"
 check_eq "no marks left" "00000000000" "$(menu_marks)"
 
@@ -100,8 +97,8 @@ expected=$(for n in a1 a2 a3 a4 a5; do printf '%s|' "$(wine_env_winpath "$media/
 check_eq "the list file holds the five paths and a closing empty line" "$expected|" "$(crlf_text "$out")"
 open_menu_on "$playlist"
 choose_in_menu q
-check "全て削除(&Q) empties the playlist" list_count_is form2 0
-check "and the list of full paths" list_count_is form4 0
+check "全て削除(&Q) empties the playlist" list_count_is playlist names 0
+check "and the list of full paths" list_count_is holder paths 0
 open_menu_on "$playlist"
 choose_in_menu o
 check "リスト読み込み(&O) opens the Open dialog" wine_env_wait 10 dialog_shown 開く
@@ -112,30 +109,30 @@ choose_in_menu a
 check "曲の追加(&A) opens the Open dialog" wine_env_wait 10 dialog_shown 開く
 dialog_enter "$(wine_env_winpath "$media/a6.mp3")"
 check_eq "the track is added" "a1 a2 a3 a4 a5 a6" "$(names)"
-probe select form2 301 1 3
+probe select playlist names 1 3
 open_menu_on "$playlist"
 choose_in_menu d
 check_eq "曲の削除(&D) removes the selected entries" "a1 a3 a5 a6" "$(names)"
 check_eq "from both lists" "$(for n in a1 a3 a5 a6; do printf '%s ' "$(wine_env_winpath "$media/$n.mp3")"; done | sed 's/ $//')" "$(paths)"
 
 e2e_log "main menu: hide all, show all"
-click_control form1 107   # the Option switch: the options strip is off now
-check "the options strip is switched off" app_window_hidden form3
+click_control main option   # the Option switch: the options strip is off now
+check "the options strip is switched off" app_window_hidden options
 open_menu_on "$main_bg"
 choose_in_menu d
-check "最小化(&D) hides every window" wine_env_wait 5 visible_forms_are ""
+check "最小化(&D) hides every window" wine_env_wait 5 visible_windows_are ""
 check "the tray icon stays" has_tray_icon
 tray_click 3
 check "the tray icon's menu is the main menu" test "$(menu_rows | wc -l)" = 11
 choose_in_menu f
 check "再表示(&F) brings back the main window and the playlist window, whose switch is on" \
-  wine_env_wait 5 visible_forms_are "form1 form2"
-check_eq "docked" "290 0" "$(window_origin form2)"
+  wine_env_wait 5 visible_windows_are "main playlist"
+check_eq "docked" "290 0" "$(window_origin playlist)"
 
 e2e_log "main menu: exit"
 open_menu_on "$main_bg"
 choose_in_menu r
-check "random is on once more" box_is 401 1
+check "random is on once more" box_is random 1
 rm -f "$APP_DIR/Sorane.lst" "$APP_DIR/Sorane.ini"
 open_menu_on "$main_bg"
 choose_in_menu q

@@ -10,39 +10,39 @@ make_track "$E2E_WORK/tone.mp3" 20 440 "Scaled"
 
 # Twips to pixels at a scale, the nearest pixel, as the player rounds.
 px() { echo $(( ($1 * $2 * 2 + 1440) / 2880 )); }
-# Each window's controls: id, then left, top, width and height in twips.
-MAIN_CONTROLS="107 3120 600 735 255
-106 3120 360 735 255
-105 3120 960 735 375
-104 2400 960 735 375
-103 1680 960 735 375
-102 960 960 735 375
-101 240 960 735 375
-205 240 670 2625 170
-204 1800 255 975 375
-203 1440 240 375 375
-201 480 255 975 495
-202 240 315 2625 255"
-PLAYLIST_CONTROLS="301 120 360 2055 1980
-201 600 120 1215 255"
-OPTIONS_CONTROLS="402 2160 120 1695 375
-401 240 120 1695 375"
-# expected_children FORM DPI CONTROLS   "id left,top,right,bottom" on the screen, front first
+# Each window's controls, front first: name, then left, top, width and height in twips.
+MAIN_CONTROLS="option 3120 600 735 255
+pl 3120 360 735 255
+eject 3120 960 735 375
+next 2400 960 735 375
+prev 1680 960 735 375
+stop 960 960 735 375
+play 240 960 735 375
+title 240 670 2625 170
+total 1800 255 975 375
+separator 1440 240 375 375
+elapsed 480 255 975 495
+time_strip 240 315 2625 255"
+PLAYLIST_CONTROLS="names 120 360 2055 1980
+heading 600 120 1215 255"
+OPTIONS_CONTROLS="repeat 2160 120 1695 375
+random 240 120 1695 375"
+# expected_children WINDOW DPI CONTROLS   "name left,top,right,bottom" on the screen, front first
 expected_children() {
-  local l t r b id x y w h
+  local l t r b name x y w h
   read -r l t r b <<<"$(window_rect "$1")"
-  while read -r id x y w h; do
-    echo "$id $((l + $(px "$x" "$2"))),$((t + $(px "$y" "$2"))),$((l + $(px "$x" "$2") + $(px "$w" "$2"))),$((t + $(px "$y" "$2") + $(px "$h" "$2")))"
+  while read -r name x y w h; do
+    echo "$name $((l + $(px "$x" "$2"))),$((t + $(px "$y" "$2"))),$((l + $(px "$x" "$2") + $(px "$w" "$2"))),$((t + $(px "$y" "$2") + $(px "$h" "$2")))"
   done <<<"$3"
 }
-actual_children() { probe children "$1" | sed -n 's/^child id=\([0-9]*\) .* rect=\([-0-9,]*\) .*/\1 \2/p'; }
+actual_children() { probe children "$1" | sed -n 's/^child id=[0-9]* name=\([^ ]*\) .* rect=\([-0-9,]*\) .*/\1 \2/p'; }
 # start_at DPI INI   the player at that scale, with that settings file (empty: none)
 start_at() {
   wine_env_set_dpi "$1" >/dev/null 2>&1
   if [ -n "$2" ]; then printf '%s' "$2" >"$APP_DIR/Sorane.ini"; else rm -f "$APP_DIR/Sorane.ini"; fi
   app_start sorane
 }
-exit_player() { keys_in form1 ctrl+q; app_wait_exit sorane 20; }
+exit_player() { keys_in main ctrl+q; app_wait_exit sorane 20; }
 
 write_list "$APP_DIR/Sorane.lst" "$E2E_WORK/tone.mp3"
 SHOTS="$SORANE_BIN_DIR/../screenshots"
@@ -51,45 +51,45 @@ for dpi in 96 120 144 192; do
   e2e_log "at $dpi dpi"
   check "the player starts at $dpi dpi" start_at $dpi $'[Window]\r\nPL=1\r\nOption=1\r\n'
   w1=$(px 4350 $dpi) h1=$(px 1800 $dpi) w2=$(px 2535 $dpi) h2=$(px 2670 $dpi) h3=$(px 870 $dpi)
-  check_eq "main window $w1 x $h1" "0 0 $w1 $h1" "$(window_rect form1)"
-  check_eq "playlist window $w2 x $h2, at the main window's right edge" "$w1 0 $((w1 + w2)) $h2" "$(window_rect form2)"
-  check_eq "options strip $w1 x $h3, at its bottom edge" "0 $h1 $w1 $((h1 + h3))" "$(window_rect form3)"
-  check_eq "the main window's controls" "$(expected_children form1 $dpi "$MAIN_CONTROLS")" "$(actual_children form1)"
-  check_eq "the playlist window's controls" "$(expected_children form2 $dpi "$PLAYLIST_CONTROLS")" "$(actual_children form2)"
-  check_eq "the options strip's controls" "$(expected_children form3 $dpi "$OPTIONS_CONTROLS")" "$(actual_children form3)"
+  check_eq "main window $w1 x $h1" "0 0 $w1 $h1" "$(window_rect main)"
+  check_eq "playlist window $w2 x $h2, at the main window's right edge" "$w1 0 $((w1 + w2)) $h2" "$(window_rect playlist)"
+  check_eq "options strip $w1 x $h3, at its bottom edge" "0 $h1 $w1 $((h1 + h3))" "$(window_rect options)"
+  check_eq "the main window's controls" "$(expected_children main $dpi "$MAIN_CONTROLS")" "$(actual_children main)"
+  check_eq "the playlist window's controls" "$(expected_children playlist $dpi "$PLAYLIST_CONTROLS")" "$(actual_children playlist)"
+  check_eq "the options strip's controls" "$(expected_children options $dpi "$OPTIONS_CONTROLS")" "$(actual_children options)"
   xdotool mousemove 1000 700; sleep 0.3
   wine_env_screenshot "$E2E_WORK/shot-$dpi.png"
   convert "$E2E_WORK/shot-$dpi.png" -crop "$((w1 + w2))x$((h1 + h3 > h2 ? h1 + h3 : h2))+0+0" +repage \
     "$SHOTS/scale-$dpi.png"
 
-  click_control form3 401
-  check_soon "a click on the random box ticks it" 1 box_value 401
-  click_control form1 106
-  check "a click on PL hides the playlist window" wine_env_wait 5 app_window_hidden form2
-  click_control form1 106
-  check "and another shows it" wine_env_wait 5 app_window_visible form2
-  click_control form1 101
+  click_control options random
+  check_soon "a click on the random box ticks it" 1 box_value random
+  click_control main pl
+  check "a click on PL hides the playlist window" wine_env_wait 5 app_window_hidden playlist
+  click_control main pl
+  check "and another shows it" wine_env_wait 5 app_window_visible playlist
+  click_control main play
   check_soon "a click on Play plays the track" " Scaled" title_text
-  click_control form1 102
+  click_control main stop
 
   if [ $dpi = 144 ]; then
     e2e_log "dragging at 144 dpi"
     drag $((w1 - 20)) 8 150 60
-    check_eq "the main window follows the pointer to (150, 60)" "150 60" "$(window_origin form1)"
-    check_eq "the playlist window lands docked" "$((150 + w1)) 60" "$(window_origin form2)"
-    check_eq "the options strip lands docked" "150 $((60 + h1))" "$(window_origin form3)"
+    check_eq "the main window follows the pointer to (150, 60)" "150 60" "$(window_origin main)"
+    check_eq "the playlist window lands docked" "$((150 + w1)) 60" "$(window_origin playlist)"
+    check_eq "the options strip lands docked" "150 $((60 + h1))" "$(window_origin options)"
     drag $((150 + w1 + w2 - 10)) $((60 + h2 - 8)) 60 40
-    check_eq "the playlist window snaps back" "$((150 + w1)) 60" "$(window_origin form2)"
+    check_eq "the playlist window snaps back" "$((150 + w1)) 60" "$(window_origin playlist)"
     drag 155 $((60 + h1 + h3 - 6)) 50 30
-    check_eq "the options strip snaps back" "150 $((60 + h1))" "$(window_origin form3)"
+    check_eq "the options strip snaps back" "150 $((60 + h1))" "$(window_origin options)"
     exit_player
     check_eq "kept in twips of the scale, 10 a pixel: X" 1500 "$(ini_value X)"
     check_eq "and Y" 600 "$(ini_value Y)"
     check "started again at 144 dpi" start_at 144 "$(cat "$APP_DIR/Sorane.ini")"
-    check_eq "it is where it was left" "150 60" "$(window_origin form1)"
+    check_eq "it is where it was left" "150 60" "$(window_origin main)"
     exit_player
     check "started at 96 dpi with the same settings" start_at 96 "$(cat "$APP_DIR/Sorane.ini")"
-    check_eq "the same twips are (100, 40) there" "100 40" "$(window_origin form1)"
+    check_eq "the same twips are (100, 40) there" "100 40" "$(window_origin main)"
   fi
   exit_player
 done
@@ -98,14 +98,14 @@ cp "$SHOTS/scale-96.png" "$SHOTS/scale-192.png" "$E2E_WORK/" 2>/dev/null
 e2e_log "a move onto a monitor of 144 dpi"
 check "the player starts at 96 dpi" start_at 96 $'[Position]\r\nX=1500\r\nY=1500\r\n[Window]\r\nPL=1\r\nOption=1\r\n'
 w1=$(px 4350 144) h1=$(px 1800 144) w2=$(px 2535 144) h2=$(px 2670 144) h3=$(px 870 144)
-check "WM_DPICHANGED is taken" probe dpichanged form1 144 200 80 $((200 + w1)) $((80 + h1))
-check_eq "the main window at 144-dpi size, at the suggested place" "200 80 $((200 + w1)) $((80 + h1))" "$(window_rect form1)"
-check_eq "the playlist window at 144-dpi size, joined" "$((200 + w1)) 80 $((200 + w1 + w2)) $((80 + h2))" "$(window_rect form2)"
-check_eq "the options strip at 144-dpi size, joined" "200 $((80 + h1)) $((200 + w1)) $((80 + h1 + h3))" "$(window_rect form3)"
-check_eq "the controls follow" "$(expected_children form1 144 "$MAIN_CONTROLS")" "$(actual_children form1)"
-check_eq "the list follows" "$(expected_children form2 144 "$PLAYLIST_CONTROLS")" "$(actual_children form2)"
-click_control form1 106
-check "PL is pressed where it is drawn now" wine_env_wait 5 app_window_hidden form2
+check "WM_DPICHANGED is taken" probe dpichanged main 144 200 80 $((200 + w1)) $((80 + h1))
+check_eq "the main window at 144-dpi size, at the suggested place" "200 80 $((200 + w1)) $((80 + h1))" "$(window_rect main)"
+check_eq "the playlist window at 144-dpi size, joined" "$((200 + w1)) 80 $((200 + w1 + w2)) $((80 + h2))" "$(window_rect playlist)"
+check_eq "the options strip at 144-dpi size, joined" "200 $((80 + h1)) $((200 + w1)) $((80 + h1 + h3))" "$(window_rect options)"
+check_eq "the controls follow" "$(expected_children main 144 "$MAIN_CONTROLS")" "$(actual_children main)"
+check_eq "the list follows" "$(expected_children playlist 144 "$PLAYLIST_CONTROLS")" "$(actual_children playlist)"
+click_control main pl
+check "PL is pressed where it is drawn now" wine_env_wait 5 app_window_hidden playlist
 exit_player
 
 e2e_log "pictures painted for 200 %, not stretched"

@@ -1,6 +1,9 @@
 # shellcheck shell=bash
 # Shared steps of the end-to-end tests. A test script sources this file, calls e2e_setup,
 # then drives the player; every check is counted and the script fails if any check fails.
+# The player's windows are named main, playlist, options (the options strip) and holder (the
+# hidden window with the full paths and the menus), their controls by the names in
+# ui/control_ids.h ("main play", "playlist names"); the probe finds the numbers there.
 # Each script has its own Wine environment (display, window manager with tray, PulseAudio
 # null sink, prefix) under a temporary folder, removed at the end unless E2E_KEEP=1.
 set -uo pipefail
@@ -64,7 +67,7 @@ probe() { wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
 #   player's windows has taken every input message before a repaint asked for now (see the
 #   probe). Quietly gives up when the player is not running; the checks that follow wait
 #   for their state in any case.
-settle() { probe settle form1 >/dev/null; }
+settle() { probe settle main >/dev/null; }
 # x_input XDOTOOL-COMMAND...   real input through the X server, then settle. The round
 #   trip is chained to the command where xdotool allows it; "type" takes every word after it
 #   as text, so there it is a command of its own.
@@ -90,7 +93,7 @@ app_start() {
   local name=${1:-sorane} exe=${2:-$APP_DIR/Sorane.exe}
   ( cd "$(dirname "$exe")" && exec wine "$exe" ) >"$WINE_ENV_DIR/log/$name.log" 2>&1 &
   _wine_env_savepid $! "$name"
-  wine_env_wait 30 app_window_visible form1 || { e2e_log "main window did not appear"; return 1; }
+  wine_env_wait 30 app_window_visible main || { e2e_log "main window did not appear"; return 1; }
 }
 app_running() {
   local pid
@@ -101,11 +104,11 @@ app_wait_exit() { local n=$(( ${2:-20} * 10 )); while app_running "$1" && [ $n -
 
 app_window_visible() { probe window "$1" | grep -q ' visible=1 '; }
 app_window_hidden() { probe window "$1" | grep -q ' visible=0 '; }
-# window_rect NAME  ->  "left top right bottom"
+# window_rect WINDOW  ->  "left top right bottom"
 window_rect() { probe window "$1" | sed -n 's/.* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p'; }
 window_origin() { window_rect "$1" | awk '{print $1, $2}'; }
-# control_text NAME ID   the text of a control, as UI automation reads it
-control_text() { probe children "$1" | sed -n "s/^child id=$2 .* text=//p"; }
+# control_text WINDOW CONTROL   the text of a control, as UI automation reads it
+control_text() { probe texts "$1" "$2"; }
 # x11_window NAME   the X window that shows a player window (by its Win32 title)
 x11_window() { wine_env_search --onlyvisible --name "^$1\$" | head -1; }
 
@@ -135,12 +138,11 @@ apart_from_last_click() {
   fi
 }
 clicked() { _E2E_LAST_CLICK=$1 _E2E_LAST_CLICK_AT=$(date +%s%3N); }
-# control_center NAME ID  ->  "x y", the screen point at the middle of a control
-control_center() {
-  probe children "$1" | sed -n "s/^child id=$2 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p" |
-    awk '{print int(($1 + $3) / 2), int(($2 + $4) / 2)}'
-}
-# click_control NAME ID [BUTTON]   a real mouse click in the middle of a control
+# control_rect WINDOW CONTROL  ->  "left top right bottom" of a control on the screen
+control_rect() { probe rect "$1" "$2" | sed -n 's/^rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\)$/\1 \2 \3 \4/p'; }
+# control_center WINDOW CONTROL  ->  "x y", the screen point at the middle of a control
+control_center() { control_rect "$1" "$2" | awk '{print int(($1 + $3) / 2), int(($2 + $4) / 2)}'; }
+# click_control WINDOW CONTROL [BUTTON]   a real mouse click in the middle of a control
 click_control() { local p; p=$(control_center "$1" "$2"); click_at "${p% *}" "${p#* }" "${3:-1}"; }
 # pixel FILE.png X Y  ->  "r,g,b"
 pixel() { convert "$1" -format '%[fx:int(255*u.r)],%[fx:int(255*u.g)],%[fx:int(255*u.b)]' -crop "1x1+$2+$3" info:- 2>/dev/null; }
@@ -164,12 +166,12 @@ write_list() {
   { for p in "$@"; do printf '%s\r\n' "$(wine_env_winpath "$p")"; done; printf '\r\n'; } |
     iconv -f UTF-8 -t CP932 >"$out"
 }
-# list_names NAME ID   the items of a list box, one a line
+# list_names WINDOW LIST   the items of a list box, one a line
 list_names() { probe list "$1" "$2" | sed -n 's/^item [0-9]* selected=[01] //p'; }
 # player_texts   "elapsed<TAB>total<TAB>title" of the main window, read in one go
 player_texts() {
   local texts
-  texts=$(probe texts form1 201 204 205)
+  texts=$(probe texts main elapsed total title)
   case $texts in missing*) printf '\t\t\n' ;; *) printf '%s\n' "$texts" ;; esac
 }
 elapsed_text() { player_texts | cut -f1; }
@@ -244,7 +246,7 @@ msgbox_ok() {
   xdotool windowfocus --sync "$w" 2>/dev/null; x_input key Return
 }
 
-# dblclick_list_item NAME ID INDEX   double-clicks an item of a list box; finds its row first
+# dblclick_list_item WINDOW LIST INDEX   double-clicks an item of a list box; finds its row first
 #   by single clicks from the top, which only select
 dblclick_list_item() {
   click_list_item "$1" "$2" "$3" || return 1
@@ -266,47 +268,58 @@ player_x11() {
   done
   return 1
 }
-form_title() { case $1 in form1) echo Sorane ;; form2) echo Form2 ;; form3) echo Form3 ;; esac; }
-# focus_form NAME   makes form1, form2 or form3 the active window, as a click would, and gives
+# window_title WINDOW   the title a window of the player has
+window_title() { case $1 in main) echo Sorane ;; playlist) echo Form2 ;; options) echo Form3 ;; esac; }
+# focus_window WINDOW   makes main, playlist or options the active window, as a click would, and gives
 #   its X window the keyboard focus. The click is a middle one on the background, which
 #   neither drags nor opens a menu; xdotool's own focus alone leaves Wine's active window
 #   where it was, and the keys would go there.
-focus_form() {
+focus_window() {
   local l t r b w
   read -r l t r b <<<"$(window_rect "$1")"
   case $1 in
-    form1) xdotool mousemove $((r - 40)) $((t + 10)) ;;
-    form2) xdotool mousemove $((r - 9)) $((b - 8)) ;;
-    form3) xdotool mousemove $((l + 150)) $((b - 8)) ;;
+    main) xdotool mousemove $((r - 40)) $((t + 10)) ;;
+    playlist) xdotool mousemove $((r - 9)) $((b - 8)) ;;
+    options) xdotool mousemove $((l + 150)) $((b - 8)) ;;
   esac
   settle; x_input click 2
-  w=$(player_x11 "$(form_title "$1")") && xdotool windowfocus --sync "$w" 2>/dev/null
+  w=$(player_x11 "$(window_title "$1")") && xdotool windowfocus --sync "$w" 2>/dev/null
   wine_env_wait 3 is_foreground "$1"
 }
 is_foreground() { probe state "$1" | grep -q ' foreground=1$'; }
-# keys_in NAME KEY...   key presses in one of the player's windows; it is made the active
+# keys_in WINDOW KEY...   key presses in one of the player's windows; it is made the active
 #   window first unless it is already, with the X focus
 keys_in() {
-  local form=$1; shift
-  if ! is_foreground "$form" || [ "$(xdotool getwindowfocus 2>/dev/null)" != "$(player_x11 "$(form_title "$form")")" ]; then
-    focus_form "$form" || return 1
+  local window=$1; shift
+  if ! is_foreground "$window" || [ "$(xdotool getwindowfocus 2>/dev/null)" != "$(player_x11 "$(window_title "$window")")" ]; then
+    focus_window "$window" || return 1
   fi
   x_input key --delay 80 "$@"
 }
 
 is_topmost() { probe state "$1" | grep -q ' topmost=1 '; }
 not_topmost() { probe state "$1" | grep -q ' topmost=0 '; }
-# box_value ID   1 when the check box of the options strip is ticked (401 random, 402 repeat)
-box_value() { probe checkbox form3 "$1" | sed -n 's/^checked=//p'; }
+# box_value BOX   1 when that check box of the options strip (random, repeat) is ticked
+box_value() { probe checkbox options "$1" | sed -n 's/^checked=//p'; }
 box_is() { [ "$(box_value "$1")" = "$2" ]; }
-list_count() { probe list "$1" 301 | sed -n 's/^count=//p'; }
-list_count_is() { [ "$(list_count "$1")" = "$2" ]; }
-visible_forms() {
-  local f out=
-  for f in form1 form2 form3; do app_window_visible "$f" && out="$out $f"; done
+# list_count WINDOW LIST   how many items a list box holds
+list_count() { probe list "$1" "$2" | sed -n 's/^count=//p'; }
+list_count_is() { [ "$(list_count "$1" "$2")" = "$3" ]; }
+# visible_windows   the shown windows of main, playlist and options, in that order
+visible_windows() {
+  local w out=
+  for w in main playlist options; do app_window_visible "$w" && out="$out $w"; done
   echo "${out# }"
 }
-visible_forms_are() { [ "$(visible_forms)" = "$1" ]; }
+visible_windows_are() { [ "$(visible_windows)" = "$1" ]; }
+# start_on_four_tracks DIR   a run on the auto-saved list DIR/a1..a4.mp3 (make_six_tracks)
+#   with the playlist window and the options strip switched on; true once all three windows
+#   are shown
+start_on_four_tracks() {
+  write_list "$APP_DIR/Sorane.lst" "$1/a1.mp3" "$1/a2.mp3" "$1/a3.mp3" "$1/a4.mp3"
+  printf '[Window]\r\nPL=1\r\nOption=1\r\n' >"$APP_DIR/Sorane.ini"
+  app_start sorane && wine_env_wait 5 visible_windows_are "main playlist options"
+}
 
 # menu_rect   "left top right bottom" of the popup menu on screen
 menu_rect() {
@@ -409,7 +422,7 @@ crlf_text() { LC_ALL=C sed -e 's/\r$/|/' -e t -e 's/$/<LF>/' "$1" | tr -d '\n'; 
 
 _drag_source_shown() { [ -n "$(x11_window 'drag source')" ]; }
 # drop_on_playlist PATH...   drags the files from a window of their own, as from a folder
-#   window, onto the playlist (form2's list, which must be on screen) and drops them there.
+#   window, onto the playlist window's list (which must be on screen) and drops them there.
 #   Unix paths are given as Z: paths, others as they are. Wine's drag loop reads the pointer
 #   and the buttons in the order of its messages, so even a fast drag lands; a drag that ends
 #   where no target is (the playlist hidden, the pointer elsewhere) ends with effect 0 and adds
@@ -418,8 +431,8 @@ _drag_source_shown() { [ -n "$(x11_window 'drag source')" ]; }
 drop_on_playlist() {
   local log="$E2E_WORK/drag.$$.$RANDOM.log" p tx ty sx=600 sy=420 i args=()
   for p in "$@"; do case $p in /*) args+=("$(wine_env_winpath "$p")") ;; *) args+=("$p") ;; esac; done
-  app_window_visible form2 || return 1
-  read -r tx ty <<<"$(control_center form2 301)"
+  app_window_visible playlist || return 1
+  read -r tx ty <<<"$(control_center playlist names)"
   [ -n "$ty" ] || return 1
   ( exec wine "$SORANE_BIN_DIR/sorane_dragsource.exe" $sx $sy "${args[@]}" ) >"$log" 2>&1 &
   _wine_env_savepid $! dragsource
@@ -443,7 +456,7 @@ drop_on_playlist() {
   grep -q 'drag result=0x00040100 effect=1' "$log"
 }
 
-# click_list_item NAME ID INDEX [KEY]   a click on an item of a list box, with KEY (ctrl,
+# click_list_item WINDOW LIST INDEX [KEY]   a click on an item of a list box, with KEY (ctrl,
 #   shift) held down if given; the item's place comes from the list box itself
 click_list_item() {
   local l t r b
@@ -477,6 +490,15 @@ dialog_cancel() {
   local w; w=$(dialog_x11) || return 1
   xdotool windowfocus --sync "$w" 2>/dev/null; xdotool key Escape
   wine_env_wait 10 dialog_gone
+}
+# click_dialog_control ID   a real mouse click in the middle of a control of the dialog box on
+#   screen, found by the number Windows gives it (the file dialogs' list of files is 1121)
+click_dialog_control() {
+  local l t r b
+  read -r l t r b <<<"$(probe children msgbox |
+    sed -n "s/^child id=$1 .* rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p")"
+  [ -n "$b" ] || return 1
+  click_at $(((l + r) / 2)) $(((t + b) / 2))
 }
 # dialog_folder_is NAME   the dialog shows that folder (its last part, as the folder box does)
 dialog_folder_is() { probe children msgbox | grep -q "^child id=1137 class=ComboBox .* text=$1\$"; }

@@ -16,15 +16,15 @@ placed() {
   app_start sorane
 }
 # close_player   the orderly end, as Alt+F4 asks for it
-close_player() { probe post form1 0x0010 0 0 >/dev/null; app_wait_exit sorane 20; }
+close_player() { probe post main 0x0010 0 0 >/dev/null; app_wait_exit sorane 20; }
 
 while IFS='|' read -r what x y want; do
   e2e_log "$what"
   check "the player starts" placed "$x" "$y" 1 1
-  check_eq "the main window is at $want" "$want" "$(window_origin form1)"
+  check_eq "the main window is at $want" "$want" "$(window_origin main)"
   read -r l t <<<"$want"
-  check_eq "the playlist window follows" "$((l + 290)) $t" "$(window_origin form2)"
-  check_eq "the options strip follows" "$l $((t + 120))" "$(window_origin form3)"
+  check_eq "the playlist window follows" "$((l + 290)) $t" "$(window_origin playlist)"
+  check_eq "the options strip follows" "$l $((t + 120))" "$(window_origin options)"
   close_player
   check_eq "the place on the screen is written at exit" "$((l * 15)) $((t * 15))" "$(ini_value X) $(ini_value Y)"
 done <<'EOF_CASES'
@@ -37,7 +37,7 @@ EOF_CASES
 e2e_log "the display changes while the player runs"
 check "the player starts" placed 13860 600 0 0
 drag 930 50 90 0   # by its background, until 14 pixels are left on the screen
-check_eq "dragged mostly off the screen" "1014 40" "$(window_origin form1)"
-probe send form1 0x007E 32 $(( (768 << 16) | 1024 )) >/dev/null   # WM_DISPLAYCHANGE
-check_eq "a change of the display brings it back" "734 40" "$(window_origin form1)"
+check_eq "dragged mostly off the screen" "1014 40" "$(window_origin main)"
+probe send main 0x007E 32 $(( (768 << 16) | 1024 )) >/dev/null   # WM_DISPLAYCHANGE
+check_eq "a change of the display brings it back" "734 40" "$(window_origin main)"
 close_player

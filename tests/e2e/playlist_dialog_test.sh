@@ -17,13 +17,13 @@ root="$WINEPREFIX/drive_c"
 for n in r1 r2; do cp "$media/Intro.mp3" "$root/$n.mp3"; done
 printf '[Window]\r\nPL=1\r\n' >"$APP_DIR/Sorane.ini"
 
-names() { list_names form2 301 | tr '\n' ' ' | sed 's/ $//'; }
-paths() { list_names form4 301 | tr '\n' '|' | sed 's/|$//'; }
+names() { list_names playlist names | tr '\n' ' ' | sed 's/ $//'; }
+paths() { list_names holder paths | tr '\n' '|' | sed 's/|$//'; }
 W() { wine_env_winpath "$media/$1"; }
-eject() { click_control form1 105; wine_env_wait 10 dialog_shown 開く; }
+eject() { click_control main eject; wine_env_wait 10 dialog_shown 開く; }
 
 check "the player starts with its playlist window" app_start
-check "the playlist is empty" list_count_is form2 0
+check "the playlist is empty" list_count_is playlist names 0
 
 e2e_log "one file"
 check "Eject opens the Open dialog" eject
@@ -57,7 +57,7 @@ wine_env_wait 10 dialog_folder_is media
 dialog_type '"x.Mp3" "a.mp3"'
 wine_env_wait 10 dialog_gone
 check_eq "among several, only it is skipped" "Intro b a c a" "$(names)"
-check "in both lists" list_count_is form4 5
+check "in both lists" list_count_is holder paths 5
 
 e2e_log "several files in the root folder of a drive"
 eject
@@ -68,7 +68,7 @@ dialog_type '"r2.mp3" "r1.mp3"'
 check "two names and Enter close it" wine_env_wait 10 dialog_gone
 check_eq "both appended in the order given" "Intro b a c a r2 r1" "$(names)"
 check_eq "with the two backslashes of the root's own and the joining one" \
-  'C:\\r2.mp3|C:\\r1.mp3' "$(list_names form4 301 | tail -2 | tr '\n' '|' | sed 's/|$//')"
+  'C:\\r2.mp3|C:\\r1.mp3' "$(list_names holder paths | tail -2 | tr '\n' '|' | sed 's/|$//')"
 
 e2e_log "names with Japanese characters, chosen in the dialog's own list"
 # The keyboard cannot type them here, so the folder is opened and the files are picked in
@@ -77,12 +77,12 @@ open_kana_folder() {
   eject
   dialog_type "$(wine_env_winpath "$media/jp")"
   wine_env_wait 10 dialog_folder_is jp || return 1
-  click_control msgbox 1121; x_input key Home; x_input key Return
+  click_dialog_control 1121; x_input key Home; x_input key Return
   wine_env_wait 10 dialog_folder_is 曲集
 }
 check "the dialog opens the folder 曲集" open_kana_folder
 before=$(names)
-click_control msgbox 1121; x_input key Home; x_input key shift+End
+click_dialog_control 1121; x_input key Home; x_input key shift+End
 chosen=$(dialog_file_name)
 check "both files are chosen" bash -c "[ \"\$(grep -o '\"[^\"]*\.mp3\"' <<<\"\$1\" | wc -l)\" = 2 ]" _ "$chosen"
 xdotool key Return
@@ -90,15 +90,15 @@ check "Enter closes the dialog" wine_env_wait 10 dialog_gone
 in_order=$(grep -o '"[^"]*\.mp3"' <<<"$chosen" | tr -d '"' | sed 's/\.mp3$//' | tr '\n' ' ' | sed 's/ $//')
 check_eq "both are appended in the dialog's order" "$before $in_order" "$(names)"
 check_eq "with their paths" \
-  "$(for n in $in_order; do wine_env_winpath "$media/jp/曲集/$n.mp3"; done)" "$(list_names form4 301 | tail -2)"
+  "$(for n in $in_order; do wine_env_winpath "$media/jp/曲集/$n.mp3"; done)" "$(list_names holder paths | tail -2)"
 open_kana_folder
-click_control msgbox 1121; x_input key Home
+click_dialog_control 1121; x_input key Home
 chosen=$(dialog_file_name)
 xdotool key Return
 wine_env_wait 10 dialog_gone
 check_eq "one of them alone comes as its full path" \
-  "$(wine_env_winpath "$media/jp/曲集/$chosen")" "$(list_names form4 301 | tail -1)"
-check_eq "and is named" "${chosen%.mp3}" "$(list_names form2 301 | tail -1)"
+  "$(wine_env_winpath "$media/jp/曲集/$chosen")" "$(list_names holder paths | tail -1)"
+check_eq "and is named" "${chosen%.mp3}" "$(list_names playlist names | tail -1)"
 
 e2e_log "a large selection"
 # Far more than the 4,096 bytes a multiple selection once had room for: 300 names of 40
@@ -106,20 +106,20 @@ e2e_log "a large selection"
 big="$E2E_WORK/albums"
 mkdir -p "$big"
 for i in $(seq -w 1 300); do cp "$media/Intro.mp3" "$big/a rather long track name number $i.mp3"; done
-before=$(list_count form2)
+before=$(list_count playlist names)
 eject
 dialog_type "$(wine_env_winpath "$big")"
 check "the dialog goes to the folder of 300 files" wine_env_wait 10 dialog_folder_is albums
 xdotool windowfocus --sync "$(dialog_x11)" 2>/dev/null
-click_control msgbox 1121   # an item of the dialog's file list
+click_dialog_control 1121   # an item of the dialog's file list
 x_input key Home; x_input key shift+End
 check "the file-name box lists them" bash -c "[ \"\$(grep -o '\"a rather' <<<\"\$1\" | wc -l)\" -gt 90 ]" _ "$(dialog_file_name)"
 xdotool key Return
 check "Enter closes the dialog" wine_env_wait 20 dialog_gone
-check_eq "all 300 are appended" $((before + 300)) "$(list_count form2)"
-check_eq "in the dialog's order" "$(find "$big" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | sed 's/\.mp3$//')" "$(list_names form2 301 | tail -300)"
+check_eq "all 300 are appended" $((before + 300)) "$(list_count playlist names)"
+check_eq "in the dialog's order" "$(find "$big" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | sed 's/\.mp3$//')" "$(list_names playlist names | tail -300)"
 check_eq "with their paths" "$(find "$big" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | while read -r n; do wine_env_winpath "$big/$n"; done)" \
-  "$(list_names form4 301 | tail -300)"
+  "$(list_names holder paths | tail -300)"
 
 e2e_log "cancelled"
 before_names=$(names) before_paths=$(paths)
@@ -133,10 +133,10 @@ check "no message" test "$(visible_boxes)" = 0
 
 e2e_log "an entry of the root folder plays"
 title_is() { [ "$(title_text)" = "$1" ]; }
-click_list_item form2 301 5
-check "a click on r2 selects it" bash -c "wine '$PROBE' list form2 301 2>/dev/null | tr -d '\r' | sed -n 7p | grep -q '^item 5 selected=1 r2$'"
+click_list_item playlist names 5
+check "a click on r2 selects it" bash -c "wine '$PROBE' list playlist names 2>/dev/null | tr -d '\r' | sed -n 7p | grep -q '^item 5 selected=1 r2$'"
 xdotool click --repeat 2 --delay 80 1   # and a double-click there plays it
 check "r2 plays from its stored path" wine_env_wait 10 title_is " r2"
 check "with no message" test "$(visible_boxes)" = 0
-keys_in form1 ctrl+q
+keys_in main ctrl+q
 check "the player exits" app_wait_exit sorane 20

@@ -15,12 +15,12 @@ cp "$media/a.mp3" "$media/曲集/表示ソング.mp3"
 echo notes >"$media/notes.txt"
 printf '[Window]\r\nPL=1\r\n' >"$APP_DIR/Sorane.ini"
 
-names() { list_names form2 301 | tr '\n' ' ' | sed 's/ $//'; }
-paths() { list_names form4 301 | tr '\n' '|' | sed 's/|$//'; }
+names() { list_names playlist names | tr '\n' ' ' | sed 's/ $//'; }
+paths() { list_names holder paths | tr '\n' '|' | sed 's/|$//'; }
 W() { wine_env_winpath "$media/$1"; }
 
 check "the player starts with its playlist window" app_start
-check "the playlist window is shown" wine_env_wait 5 app_window_visible form2
+check "the playlist window is shown" wine_env_wait 5 app_window_visible playlist
 
 e2e_log "a drop of an .mp3, a .txt, an .MP3 and a folder named Albums.mp3"
 check "the list takes the drop" \
@@ -41,33 +41,33 @@ check_eq "both lists in step" \
   "$(paths)"
 
 e2e_log "Delete removes the selected entries"
-click_list_item form2 301 1
-click_list_item form2 301 3 ctrl
+click_list_item playlist names 1
+click_list_item playlist names 3 ctrl
 check_eq "a click and a Ctrl+click select the 2nd and 4th entries" "1 3" \
-  "$(probe list form2 301 | sed -n 's/^item \([0-9]*\) selected=1 .*/\1/p' | tr '\n' ' ' | sed 's/ $//')"
-keys_in form2 Delete
+  "$(probe list playlist names | sed -n 's/^item \([0-9]*\) selected=1 .*/\1/p' | tr '\n' ' ' | sed 's/ $//')"
+keys_in playlist Delete
 check_eq "Delete removes both" "a Albums gname 表示ソング" "$(names)"
 check_eq "from the paths as well" \
   "$(W a.mp3)|$(W Albums.mp3)|D:\\a.mp3\\longname.mp3|$(W 曲集/表示ソング.mp3)" "$(paths)"
-click_list_item form2 301 0
-click_list_item form2 301 2 shift
-click_list_item form2 301 1 ctrl
+click_list_item playlist names 0
+click_list_item playlist names 2 shift
+click_list_item playlist names 1 ctrl
 check_eq "Shift+click selects a range, Ctrl+click takes the middle one out again" "0 2" \
-  "$(probe list form2 301 | sed -n 's/^item \([0-9]*\) selected=1 .*/\1/p' | tr '\n' ' ' | sed 's/ $//')"
-keys_in form2 Delete
+  "$(probe list playlist names | sed -n 's/^item \([0-9]*\) selected=1 .*/\1/p' | tr '\n' ' ' | sed 's/ $//')"
+keys_in playlist Delete
 check_eq "with the focus on an entry that is not selected, the selected ones go" \
   "Albums 表示ソング" "$(names)"
 check_eq "in both lists" "$(W Albums.mp3)|$(W 曲集/表示ソング.mp3)" "$(paths)"
 
 e2e_log "Shift+Delete clears the playlist"
-keys_in form2 shift+Delete
-check "the names are gone" list_count_is form2 0
-check "and the paths" list_count_is form4 0
-keys_in form2 shift+Delete Delete
+keys_in playlist shift+Delete
+check "the names are gone" list_count_is playlist names 0
+check "and the paths" list_count_is holder paths 0
+keys_in playlist shift+Delete Delete
 check "both keys on an empty playlist do nothing" app_running sorane
 check "and say nothing" test "$(visible_boxes)" = 0
 check "a drop after that is taken" drop_on_playlist "$media/B.MP3"
 check_eq "and appended to the empty playlist" "B" "$(names)"
 
-keys_in form1 ctrl+q
+keys_in main ctrl+q
 check "the player exits" app_wait_exit sorane 20

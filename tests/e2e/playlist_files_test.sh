@@ -15,19 +15,19 @@ for n in b c; do cp "$media/a.mp3" "$media/$n.mp3"; done
 cp "$media/a.mp3" "$media/曲集/表示ソング.mp3"   # 表 and ソ end in the byte of "\" in CP932
 printf '[Window]\r\nPL=1\r\n' >"$APP_DIR/Sorane.ini"
 
-names() { list_names form2 301 | tr '\n' ' ' | sed 's/ $//'; }
-paths() { list_names form4 301 | tr '\n' '|' | sed 's/|$//'; }
+names() { list_names playlist names | tr '\n' ' ' | sed 's/ $//'; }
+paths() { list_names holder paths | tr '\n' '|' | sed 's/|$//'; }
 W() { wine_env_winpath "$media/$1"; }
 # list_bytes WINPATH...   the bytes of a list file for these paths, as hex
 list_bytes() { { printf '%s\r\n' "$@"; printf '\r\n'; } | iconv -f UTF-8 -t CP932 | od -An -v -tx1 | tr -d ' \n'; }
 file_bytes() { od -An -v -tx1 "$1" | tr -d ' \n'; }
 no_temporary_files() { [ -z "$(find "$1" -maxdepth 1 -iname '*.tmp')" ]; }
-exit_player() { keys_in form1 ctrl+q; app_wait_exit sorane 20; }
+exit_player() { keys_in main ctrl+q; app_wait_exit sorane 20; }
 
 e2e_log "the auto-saved list written at exit"
 check "the player starts" app_start
-check "with an empty playlist" list_count_is form4 0
-wine_env_wait 5 app_window_visible form2
+check "with an empty playlist" list_count_is holder paths 0
+wine_env_wait 5 app_window_visible playlist
 check "four files are dropped" \
   drop_on_playlist "$media/a.mp3" "$media/曲集/表示ソング.mp3" "$media/b.mp3" "$media/c.mp3"
 check_eq "and listed" "a 表示ソング b c" "$(names)"
@@ -47,7 +47,7 @@ check_eq "nothing plays" "00:00" "$(elapsed_text)"
 e2e_log "リスト書き込み(&S) from the list menu"
 mine="$lists/mine.lst" gap="$lists/gap.lst"
 # shellcheck disable=SC2046 # the middle's "x y", split into the two arguments
-check "a right press on the list opens the list menu" open_menu_at $(control_center form2 301)
+check "a right press on the list opens the list menu" open_menu_at $(control_center playlist names)
 check_eq "of five items" 5 "$(menu_rows | wc -l)"
 click_menu_item 4   # by the mouse: a key would need the menu to hold the X focus
 check "リスト書き込み(&S) opens the Save dialog" wine_env_wait 10 dialog_shown 名前を付けて保存
@@ -60,10 +60,10 @@ check_eq "the file holds the playlist" \
 saved=$(file_bytes "$mine")
 
 e2e_log "the overwrite question"
-click_list_item form2 301 0
-keys_in form2 Delete
+click_list_item playlist names 0
+keys_in playlist Delete
 check_eq "the first entry is removed" "表示ソング c" "$(names)"
-keys_in form2 ctrl+s
+keys_in playlist ctrl+s
 check "Ctrl+S opens the Save dialog" wine_env_wait 10 dialog_shown 名前を付けて保存
 check_eq "with the name chosen last" "mine.lst" "$(dialog_file_name)"
 check "in its folder" dialog_folder_is lists
@@ -81,7 +81,7 @@ check "Yes closes the dialog" wine_env_wait 10 dialog_gone
 check_eq "and replaces the file" \
   "$(list_bytes "$(W 曲集/表示ソング.mp3)" "$(W c.mp3)")" "$(file_bytes "$mine")"
 check "leaving no temporary file" no_temporary_files "$lists"
-keys_in form2 ctrl+s
+keys_in playlist ctrl+s
 wine_env_wait 10 dialog_shown 名前を付けて保存
 dialog_type "$(wine_env_winpath "$lists/plain")"
 check "a name without extension" wine_env_wait 10 dialog_gone
@@ -89,7 +89,7 @@ check "is used as typed" test -f "$lists/plain" -a ! -e "$lists/plain.lst"
 
 e2e_log "リスト読み込み(&O): a file with an empty line in the middle"
 { printf '%s\r\n\r\n%s\r\n\r\n' "$(W a.mp3)" "$(W c.mp3)"; } | iconv -f UTF-8 -t CP932 >"$gap"
-keys_in form2 ctrl+o
+keys_in playlist ctrl+o
 check "Ctrl+O opens the Open dialog" wine_env_wait 10 dialog_shown 開く
 check_eq "with the name saved last" "plain" "$(dialog_file_name)"
 dialog_type "$(wine_env_winpath "$gap")"
@@ -98,7 +98,7 @@ check_eq "the first path is appended after the entries there; the empty line end
   "表示ソング c a" "$(names)"
 check_eq "in both lists" "$(W 曲集/表示ソング.mp3)|$(W c.mp3)|$(W a.mp3)" "$(paths)"
 # shellcheck disable=SC2046 # the middle's "x y", split into the two arguments
-open_menu_at $(control_center form2 301)
+open_menu_at $(control_center playlist names)
 click_menu_item 3
 check "リスト読み込み(&O) from the list menu opens it too" wine_env_wait 10 dialog_shown 開く
 check_eq "with the name opened last" "gap.lst" "$(dialog_file_name)"
@@ -108,7 +108,7 @@ question_answer Return
 check "after which the dialog stays" wine_env_wait 5 boxes_are 1
 check "Escape cancels it" dialog_cancel
 check_eq "and nothing is added" "表示ソング c a" "$(names)"
-keys_in form2 ctrl+s
+keys_in playlist ctrl+s
 check "the Save dialog" wine_env_wait 10 dialog_shown 名前を付けて保存
 check_eq "opens with the name opened last as well" "gap.lst" "$(dialog_file_name)"
 check "Escape cancels it" dialog_cancel
@@ -116,17 +116,17 @@ check "the list file is not touched" test "$(file_bytes "$gap")" = \
   "$(printf '%s\r\n\r\n%s\r\n\r\n' "$(W a.mp3)" "$(W c.mp3)" | iconv -f UTF-8 -t CP932 | od -An -v -tx1 | tr -d ' \n')"
 
 e2e_log "no Save dialog for an empty playlist"
-keys_in form2 shift+Delete
-check "the playlist is cleared" list_count_is form4 0
-keys_in form2 ctrl+s
+keys_in playlist shift+Delete
+check "the playlist is cleared" list_count_is holder paths 0
+keys_in playlist ctrl+s
 sleep 1
 check "Ctrl+S shows no dialog" test "$(visible_boxes)" = 0
 # shellcheck disable=SC2046 # the middle's "x y", split into the two arguments
-open_menu_at $(control_center form2 301)
+open_menu_at $(control_center playlist names)
 click_menu_item 4
 sleep 1
 check "nor does リスト書き込み(&S)" test "$(visible_boxes)" = 0
-keys_in form2 ctrl+o
+keys_in playlist ctrl+o
 check "while Ctrl+O still opens the Open dialog" wine_env_wait 10 dialog_shown 開く
 dialog_cancel
 check "the player exits" exit_player
@@ -148,7 +148,7 @@ lock() {
 }
 # exit_refused   Ctrl+Q while the auto-saved list cannot be written: one message box, then the end
 exit_refused() {
-  keys_in form1 ctrl+q
+  keys_in main ctrl+q
   check "leaving shows a message box" wine_env_wait 10 msgbox_shown
   box=$(probe children msgbox)
   check "captioned Sorane" grep -q '^top .* class=#32770 .* text=Sorane$' <<<"$box"
@@ -166,7 +166,7 @@ write_list "$APP_DIR/Sorane.lst" "$media/a.mp3" "$media/c.mp3"
 kept=$(file_bytes "$APP_DIR/Sorane.lst")
 check "the player starts with its list" app_start
 check_eq "of two entries" "a c" "$(names)"
-keys_in form2 shift+Delete
+keys_in playlist shift+Delete
 if lock "$APP_DIR"; then
   exit_refused
   unlock
@@ -181,7 +181,7 @@ fi
 e2e_log "leaving while a folder stands in the place of Sorane.lst"
 rm -f "$APP_DIR/Sorane.lst"; mkdir "$APP_DIR/Sorane.lst"
 check "the player starts" app_start
-check "with an empty playlist" list_count_is form4 0
+check "with an empty playlist" list_count_is holder paths 0
 drop_on_playlist "$media/a.mp3"
 rm -f "$APP_DIR/Sorane.ini"
 exit_refused

@@ -84,22 +84,22 @@ check "the library has no manifest of its own" \
 
 e2e_log "first start from the unpacked folder"
 check "the player starts" app_start sorane "$pkg/Sorane.exe"
-check_eq "main window at the top left corner" "0 0" "$(window_origin form1)"
-check_eq "elapsed time" "00:00" "$(control_text form1 201)"
-check_eq "total time" "00:00" "$(control_text form1 204)"
+check_eq "main window at the top left corner" "0 0" "$(window_origin main)"
+check_eq "elapsed time" "00:00" "$(control_text main elapsed)"
+check_eq "total time" "00:00" "$(control_text main total)"
 check "the tray icon is there" wine_env_wait 10 has_tray_icon
 
 e2e_log "a track played"
 track="$E2E_WORK/media/tone.mp3"
 mkdir -p "$(dirname "$track")"
 make_track "$track" 3 440 "Release Tone"
-keys_in form1 ctrl+e
+keys_in main ctrl+e
 check "Ctrl+E opens the Open dialog" wine_env_wait 10 dialog_shown 開く
 dialog_enter "$(wine_env_winpath "$track")"
-check "the track is in the playlist" wine_env_wait 5 list_count_is form2 1
+check "the track is in the playlist" wine_env_wait 5 list_count_is playlist names 1
 capture="$E2E_WORK/release.raw"
 check "sound capture runs" wine_env_capture_start "$capture"
-keys_in form1 ctrl+m
+keys_in main ctrl+m
 check_eq "the title line" " Release Tone" "$(title_text)"
 check_eq "the total time" "00:03" "$(total_text)"
 check "the elapsed time runs" wine_env_wait 5 elapsed_is 00:02
@@ -111,7 +111,7 @@ check "the track's tone is heard (${s_hz:-no} Hz for $(awk -v a="${s_start:-0}" 
   awk -v a="${s_start:-0}" -v b="${s_end:-0}" -v hz="${s_hz:-0}" 'BEGIN { exit !(b - a > 1.5 && hz > 400 && hz < 480) }'
 
 e2e_log "Ctrl+Q while the track plays"
-check "Ctrl+Q pressed in the main window" keys_in form1 ctrl+q
+check "Ctrl+Q pressed in the main window" keys_in main ctrl+q
 check "the player has ended" app_wait_exit sorane 20
 check_eq "the playlist was written beside the program" "$(wine_env_winpath "$track")||" "$(crlf_text "$pkg/Sorane.lst")"
 check_eq "and the settings" "[Position]|X=0|Y=0|[Window]|PL=0|Option=0|Always=0|[Option]|RANDOM=0|REPEAT=0|" \

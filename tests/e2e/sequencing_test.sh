@@ -27,11 +27,11 @@ follow() {
   local n=$1 name=$2 sound="$E2E_WORK/$2.raw" seen="$E2E_WORK/$2.watch"
   drain_sound
   wine_env_capture_start "$sound" || e2e_log "capture did not start"
-  click_control form1 101
+  click_control main play
   watch_start "$seen"
   wine_env_wait $((n * 4 + 5)) starts_at_least "$seen" "$n" || e2e_log "only $(starts_in "$seen" | grep -c .) starts seen"
   watch_stop
-  click_control form1 102
+  click_control main stop
   wine_env_wait 5 capture_quiet "$sound"   # what was played up to the Stop, all of it
   wine_env_capture_stop
   starts_in "$seen" | head -"$n" | while IFS= read -r t; do index_of "$t"; done >"$E2E_WORK/$name.starts"
@@ -47,12 +47,12 @@ collapsed() { uniq <"$E2E_WORK/$1.starts" | tr '\n' ' ' | sed 's/ $//'; }
 heard_first() { head -"$(uniq <"$E2E_WORK/$1.starts" | grep -c .)" "$E2E_WORK/$1.heard" | tr '\n' ' ' | sed 's/ $//'; }
 
 check "the player starts" app_start
-click_control form1 107   # the options strip, with the two boxes
-check "the options strip is shown" app_window_visible form3
+click_control main option   # the options strip, with the two boxes
+check "the options strip is shown" app_window_visible options
 
 # ----------------------------------------------------------------------------
 e2e_log "random"
-click_control form3 401
+click_control options random
 follow 10 random1
 r1=$(starts_of random1)
 check_eq "ten random picks were followed" 10 "$(wc -l <"$E2E_WORK/random1.starts")"
@@ -62,16 +62,16 @@ check "the picks are all entries of the playlist" bash -c "! grep -qv '^[0-3]\$'
 check_eq "the sound follows the picks" "$(collapsed random1)" "$(heard_first random1)"
 
 e2e_log "a double-click with random ticked plays the entry clicked"
-click_control form1 106
-check "double-click on entry B" dblclick_list_item form2 301 1
+click_control main pl
+check "double-click on entry B" dblclick_list_item playlist names 1
 check_soon "B plays" " Tone B" title_text
-check "double-click on entry D" dblclick_list_item form2 301 3
+check "double-click on entry D" dblclick_list_item playlist names 3
 check_soon "D plays" " Tone D" title_text
-click_control form1 102
+click_control main stop
 
 # ----------------------------------------------------------------------------
 e2e_log "the end of a track plays the next entry, the first after the last"
-click_control form3 401   # random off
+click_control options random   # random off
 follow 5 next
 first=$(head -1 "$E2E_WORK/next.starts")
 check_eq "Play plays the current entry (D, the one double-clicked)" 3 "$first"
@@ -81,7 +81,7 @@ check_eq "the sound follows them" "$(collapsed next)" "$(heard_first next)"
 
 # ----------------------------------------------------------------------------
 e2e_log "repeat"
-click_control form3 402   # repeat on
+click_control options repeat   # repeat on
 follow 3 repeat
 now=$(head -1 "$E2E_WORK/repeat.starts")
 check_eq "the same entry again and again" "$now $now $now" "$(starts_of repeat)"
@@ -89,7 +89,7 @@ check_eq "one pitch heard" "$now" "$(heard_of repeat)"
 check "in separate plays" test "$(audio_segments "$E2E_WORK/repeat.raw" | awk '$2 - $1 >= 0.1' | grep -c .)" -ge 3
 
 e2e_log "repeat and random ticked: repeat wins"
-click_control form3 401   # random on as well
+click_control options random   # random on as well
 follow 3 both
 now=$(head -1 "$E2E_WORK/both.starts")
 check_eq "the entry Play drew, again and again" "$now $now $now" "$(starts_of both)"
@@ -98,14 +98,14 @@ check_eq "one pitch heard" "$now" "$(heard_of both)"
 # ----------------------------------------------------------------------------
 e2e_log "random in a second run"
 wine_env_kill sorane
-player_gone() { ! probe window form1 | grep -q 'class=SoraneForm1'; }
+player_gone() { ! probe window main | grep -q 'class=SoraneForm1'; }
 check "the first run has ended" wine_env_wait 20 player_gone
 second="$E2E_WORK/second"
 e2e_install_app "$second"
 write_list "$second/Sorane.lst" "${tracks[@]}"
 check "a fresh player starts" app_start sorane "$second/Sorane.exe"
-click_control form1 107
-click_control form3 401
+click_control main option
+click_control options random
 follow 10 random2
 # A pick that repeats the entry before it shows only as the elapsed time falling back, which
 # a busy machine can miss; the picks are compared with such repeats taken together.

@@ -14,29 +14,29 @@ media="$E2E_WORK/media"
 mkdir -p "$media"
 make_track "$media/a1.mp3" 30 440
 for n in a2 a3; do cp "$media/a1.mp3" "$media/$n.mp3"; done
-names() { list_names form2 301 | tr '\n' ' ' | sed 's/ $//'; }
-all_topmost() { is_topmost form1 && is_topmost form2 && is_topmost form3; }
-none_topmost() { not_topmost form1 && not_topmost form2 && not_topmost form3; }
+names() { list_names playlist names | tr '\n' ' ' | sed 's/ $//'; }
+all_topmost() { is_topmost main && is_topmost playlist && is_topmost options; }
+none_topmost() { not_topmost main && not_topmost playlist && not_topmost options; }
 # main_menu_marks   the check marks of the main menu, opened on the main window's background
 main_menu_marks() {
   local l t r b marks
-  read -r l t r b <<<"$(window_rect form1)"
+  read -r l t r b <<<"$(window_rect main)"
   open_menu_at $((r - 40)) $((t + 10)) || return 1
   marks=$(menu_marks)
   choose_in_menu Escape
   echo "$marks"
 }
 # quit   Ctrl+Q in the main window; waits for the run to end
-quit() { keys_in form1 ctrl+q && app_wait_exit sorane 20; }
+quit() { keys_in main ctrl+q && app_wait_exit sorane 20; }
 
 e2e_log "first start without a settings file"
 rm -f "$ini" "$lst"
 check "the player starts" app_start
-check_eq "the main window at the top left corner" "0 0" "$(window_origin form1)"
-check_eq "alone" "form1" "$(visible_forms)"
-check "not on top" not_topmost form1
-check "random off" box_is 401 0
-check "repeat off" box_is 402 0
+check_eq "the main window at the top left corner" "0 0" "$(window_origin main)"
+check_eq "alone" "main" "$(visible_windows)"
+check "not on top" not_topmost main
+check "random off" box_is random 0
+check "repeat off" box_is repeat 0
 check_eq "no marks in the main menu" "00000000000" "$(main_menu_marks)"
 check "Ctrl+Q ends the run" quit
 check_eq "the settings file: three sections, seven keys, CR LF" \
@@ -45,27 +45,27 @@ check_eq "the settings file: three sections, seven keys, CR LF" \
 e2e_log "what a restart brings back"
 check "the player starts" app_start
 drag 250 10 100 60
-check_eq "dragged by its background" "100 60" "$(window_origin form1)"
-click_control form1 106   # PL
-click_control form1 107   # Option
-check "the playlist window and the options strip are on" wine_env_wait 3 visible_forms_are "form1 form2 form3"
-keys_in form1 ctrl+y ctrl+r ctrl+t
+check_eq "dragged by its background" "100 60" "$(window_origin main)"
+click_control main pl   # PL
+click_control main option   # Option
+check "the playlist window and the options strip are on" wine_env_wait 3 visible_windows_are "main playlist options"
+keys_in main ctrl+y ctrl+r ctrl+t
 check "always on top" wine_env_wait 3 all_topmost
-check "random ticked" box_is 401 1
-check "repeat ticked" box_is 402 1
+check "random ticked" box_is random 1
+check "repeat ticked" box_is repeat 1
 check "Ctrl+Q ends the run" quit
 check_eq "the settings file holds all of it" \
   "[Position]|X=1500|Y=900|[Window]|PL=1|Option=1|Always=1|[Option]|RANDOM=1|REPEAT=1|" "$(crlf_text "$ini")"
 check "the player starts again" app_start
-check_eq "the main window is where it was" "100 60" "$(window_origin form1)"
-check "the playlist window and the options strip are back" wine_env_wait 5 visible_forms_are "form1 form2 form3"
-check_eq "the playlist window docked" "390 60" "$(window_origin form2)"
-check_eq "the options strip docked" "100 180" "$(window_origin form3)"
+check_eq "the main window is where it was" "100 60" "$(window_origin main)"
+check "the playlist window and the options strip are back" wine_env_wait 5 visible_windows_are "main playlist options"
+check_eq "the playlist window docked" "390 60" "$(window_origin playlist)"
+check_eq "the options strip docked" "100 180" "$(window_origin options)"
 check "all three on top" all_topmost
-check "random ticked" box_is 401 1
-check "repeat ticked" box_is 402 1
+check "random ticked" box_is random 1
+check "repeat ticked" box_is repeat 1
 check_eq "the main menu marks random, repeat and always-on-top" "00000111000" "$(main_menu_marks)"
-keys_in form1 ctrl+y
+keys_in main ctrl+y
 check "always-on-top can be switched off again" wine_env_wait 3 none_topmost
 check "Ctrl+Q ends the run" quit
 check_eq "and that is kept" \
@@ -77,12 +77,12 @@ printf '%s\r\n' "; written by hand" "[Position]" "X=-150" "Y=-45" "[Window]" "PL
 check "the player starts" app_start
 # The window manager keeps on the screen what is moved while shown (the docking attached
 # windows), so only the main window's own place shows the saved position.
-check_eq "the main window partly off the screen, as saved" "-10 -3" "$(window_origin form1)"
+check_eq "the main window partly off the screen, as saved" "-10 -3" "$(window_origin main)"
 check "PL=2 leaves the playlist window hidden, Option=1 shows the options strip" \
-  wine_env_wait 3 visible_forms_are "form1 form3"
+  wine_env_wait 3 visible_windows_are "main options"
 check "Always=abc is off" none_topmost
-check "random=1 in lower case is found" box_is 401 1
-check "REPEAT=-1 is off" box_is 402 0
+check "random=1 in lower case is found" box_is random 1
+check "REPEAT=-1 is off" box_is repeat 0
 check_eq "the main menu marks random only" "00000100000" "$(main_menu_marks)"
 check "Ctrl+Q ends the run" quit
 check_eq "every value is written back as it was read, the unknown lines kept" \
@@ -93,10 +93,10 @@ e2e_log "always on top with both attached windows off"
 printf '[Window]\r\nPL=70000\r\nOption=0\r\nAlways=1\r\n' >"$ini"
 check "the player starts" app_start
 check "Always=1 shows all three windows, though neither flag is 1" \
-  wine_env_wait 5 visible_forms_are "form1 form2 form3"
+  wine_env_wait 5 visible_windows_are "main playlist options"
 check "on top" all_topmost
-check_eq "the playlist window docked" "290 0" "$(window_origin form2)"
-check_eq "the options strip docked" "0 120" "$(window_origin form3)"
+check_eq "the playlist window docked" "290 0" "$(window_origin playlist)"
+check_eq "the options strip docked" "0 120" "$(window_origin options)"
 check_eq "the main menu marks always-on-top" "00000001000" "$(main_menu_marks)"
 check "Ctrl+Q ends the run" quit
 check_eq "the flags are written back as read; the missing keys are added" \
@@ -107,31 +107,31 @@ printf '[Window]\r\nPL=1\r\nOption=0\r\n' >"$ini"
 write_list "$lst" "$media/a1.mp3" "$media/a2.mp3" "$media/a3.mp3"
 ini_before=$(crlf_text "$ini"); lst_before=$(crlf_text "$lst")
 check "the player starts" app_start
-probe select form2 301 1
-keys_in form1 Delete ctrl+t
+probe select playlist names 1
+keys_in main Delete ctrl+t
 check_eq "an entry removed" "a1 a3" "$(names)"
-check "repeat ticked" box_is 402 1
-check_eq "Windows asks whether the session may end: yes" "result=1" "$(probe send form1 0x11 0 0)"
-probe send form1 0x16 0 0 >/dev/null   # ...but the session goes on after all
+check "repeat ticked" box_is repeat 1
+check_eq "Windows asks whether the session may end: yes" "result=1" "$(probe send main 0x11 0 0)"
+probe send main 0x16 0 0 >/dev/null   # ...but the session goes on after all
 check_eq "an end that is called off writes no settings" "$ini_before" "$(crlf_text "$ini")"
 check_eq "and no playlist" "$lst_before" "$(crlf_text "$lst")"
-probe send form1 0x11 0 0 >/dev/null
-probe send form1 0x16 1 0 >/dev/null  # the session ends
+probe send main 0x11 0 0 >/dev/null
+probe send main 0x16 1 0 >/dev/null  # the session ends
 check_eq "the session's end writes the playlist" \
   "$(wine_env_winpath "$media/a1.mp3")|$(wine_env_winpath "$media/a3.mp3")||" "$(crlf_text "$lst")"
 check_eq "and the settings" \
   "[Window]|PL=1|Option=0|Always=0|[Position]|X=0|Y=0|[Option]|RANDOM=0|REPEAT=1|" "$(crlf_text "$ini")"
 ini_saved=$(crlf_text "$ini"); lst_saved=$(crlf_text "$lst")
-check "the player is left as it was until the system ends it" app_window_visible form1
+check "the player is left as it was until the system ends it" app_window_visible main
 app_kill sorane   # as the system does once the session has ended
 check_eq "which changes neither file" "$ini_saved|$lst_saved" "$(crlf_text "$ini")|$(crlf_text "$lst")"
 check "the next start finds the playlist" app_start
 check_eq "as it was at the session's end" "a1 a3" "$(names)"
-check "and repeat" box_is 402 1
+check "and repeat" box_is repeat 1
 
 e2e_log "a run that is killed"
-probe select form2 301 0
-keys_in form1 Delete ctrl+r
+probe select playlist names 0
+keys_in main Delete ctrl+r
 check_eq "an entry removed" "a3" "$(names)"
 app_kill sorane
 check "the run is killed" wine_env_wait 5 no_player_window
@@ -142,7 +142,7 @@ e2e_log "exit while a track plays"
 # A long settings file makes its writing take a while, so that the order of the exit shows.
 { printf '[Notes]\r\n'; for i in $(seq 1 20000); do printf 'line%05d=a line this player does not know\r\n' "$i"; done; } >"$ini"
 check "the player starts" app_start
-keys_in form1 ctrl+m
+keys_in main ctrl+m
 sink_inputs() { pactl list short sink-inputs 2>/dev/null | grep -c .; }
 check "a track plays" wine_env_wait 10 bash -c "[ \"\$(pactl list short sink-inputs 2>/dev/null | grep -c .)\" -gt 0 ]"
 timeline="$E2E_WORK/exit-timeline"
@@ -160,7 +160,7 @@ timeline="$E2E_WORK/exit-timeline"
 ) &
 _wine_env_savepid $! timeline
 sleep 0.5
-keys_in form1 ctrl+q
+keys_in main ctrl+q
 check "the run ends" app_wait_exit sorane 20
 touch "$timeline.stop"; app_wait_exit timeline 5; wine_env_kill timeline
 read -r ini_at lst_at <<<"$(tail -1 "$timeline" | awk '{ print $5, $6 }')"

@@ -11,7 +11,7 @@ e2e_setup
 ini="$APP_DIR/Sorane.ini"
 printf '[Window]\r\nPL=1\r\nOption=0\r\n' >"$ini"
 check "the player starts" app_start
-check "with the main window and the playlist window" wine_env_wait 5 visible_forms_are "form1 form2"
+check "with the main window and the playlist window" wine_env_wait 5 visible_windows_are "main playlist"
 check "its icon is in the tray" wine_env_wait 10 has_tray_icon
 icon=$(tray_icon)
 xdotool mousemove --window "$icon" 12 12
@@ -30,39 +30,39 @@ check "the real tray still has the icon" has_tray_icon
 
 e2e_log "hide all, then a left press on the icon"
 drag 60 30 100 80   # by the elapsed time: only the main window moves
-check_eq "the main window moved alone" "100 80|290 0" "$(window_origin form1)|$(window_origin form2)"
-keys_in form1 ctrl+d
-check "Ctrl+D hides every window" wine_env_wait 3 visible_forms_are ""
+check_eq "the main window moved alone" "100 80|290 0" "$(window_origin main)|$(window_origin playlist)"
+keys_in main ctrl+d
+check "Ctrl+D hides every window" wine_env_wait 3 visible_windows_are ""
 check "the icon stays" has_tray_icon
 tray_click 2
-check "a middle press on the icon brings nothing back" visible_forms_are ""
+check "a middle press on the icon brings nothing back" visible_windows_are ""
 tray_click 1
 check "a left press brings back the main window and the playlist window, whose flag is 1" \
-  wine_env_wait 3 visible_forms_are "form1 form2"
-check_eq "the main window where it was" "100 80" "$(window_origin form1)"
-check_eq "the playlist window docked to it" "390 80" "$(window_origin form2)"
-keys_in form1 ctrl+d
-wine_env_wait 3 visible_forms_are ""
+  wine_env_wait 3 visible_windows_are "main playlist"
+check_eq "the main window where it was" "100 80" "$(window_origin main)"
+check_eq "the playlist window docked to it" "390 80" "$(window_origin playlist)"
+keys_in main ctrl+d
+wine_env_wait 3 visible_windows_are ""
 w=$(tray_icon); xdotool mousemove --window "$w" 12 12; sleep 0.3; xdotool click --repeat 2 --delay 80 1; sleep 0.6
-check "a double-click brings them back too" wine_env_wait 3 visible_forms_are "form1 form2"
+check "a double-click brings them back too" wine_env_wait 3 visible_windows_are "main playlist"
 
 e2e_log "a right press on the icon"
-keys_in form1 ctrl+d
-wine_env_wait 3 visible_forms_are ""
+keys_in main ctrl+d
+wine_env_wait 3 visible_windows_are ""
 tray_click 3
 check "opens the main menu" wine_env_wait 5 popup_menu_open
 check_eq "all eleven items" 11 "$(menu_rows | wc -l)"
-check "and shows no window" visible_forms_are ""
+check "and shows no window" visible_windows_are ""
 click_at 600 400
 check "a click elsewhere closes the menu" wine_env_wait 5 menu_closed
-check "still nothing shown" visible_forms_are ""
+check "still nothing shown" visible_windows_are ""
 tray_click 3
 wine_env_wait 5 popup_menu_open
 choose_in_menu a
 check "常に手前に表示(&A) from the icon shows all three windows, the options strip's flag being 0" \
-  wine_env_wait 5 visible_forms_are "form1 form2 form3"
-for f in form1 form2 form3; do check "$f on top" is_topmost "$f"; done
-check_eq "the options strip docked" "100 200" "$(window_origin form3)"
+  wine_env_wait 5 visible_windows_are "main playlist options"
+for w in main playlist options; do check "$w on top" is_topmost "$w"; done
+check_eq "the options strip docked" "100 200" "$(window_origin options)"
 
 e2e_log "the tray restarts"
 check "the icon leaves the tray with it, and the tray comes back" restart_tray
@@ -75,10 +75,10 @@ check "with its tooltip" wine_env_wait 10 tray_tip_shown
 tray_click 3
 wine_env_wait 5 popup_menu_open
 click_menu_item 9   # 最小化(&D)
-check "最小化(&D) from the icon hides every window" wine_env_wait 3 visible_forms_are ""
+check "最小化(&D) from the icon hides every window" wine_env_wait 3 visible_windows_are ""
 tray_click 1
 check "and a left press on the icon brings back the windows whose flag is 1" \
-  wine_env_wait 3 visible_forms_are "form1 form2"
+  wine_env_wait 3 visible_windows_are "main playlist"
 
 e2e_log "exit from the icon's menu"
 # Straight to the file, so that each line is there as soon as the shell prints it.

@@ -1,5 +1,7 @@
 #pragma once
-// Child control identifiers. The end-to-end tests find controls by these numbers.
+// Child control identifiers, and the names the end-to-end tests know the controls by.
+#include <cstdint>
+
 namespace sorane::ids {
 
 // Main window
@@ -23,7 +25,38 @@ inline constexpr int kPathList = 301;
 inline constexpr int kRandomBox = 401;
 inline constexpr int kRepeatBox = 402;
 
-inline constexpr UINT_PTR kMonitorTimer = 1;  // playback monitor, 500 ms
-inline constexpr UINT_PTR kHotKeyTimer = 2;   // hot-key poll, 100 ms
+// std::uintptr_t is the type Windows calls UINT_PTR, so this header needs no <windows.h>.
+inline constexpr std::uintptr_t kMonitorTimer = 1;  // playback monitor, 500 ms
+inline constexpr std::uintptr_t kHotKeyTimer = 2;   // hot-key poll, 100 ms
+
+// The controls by window and name, as the end-to-end tests' probe takes them ("main play",
+// "holder paths"): the tests never spell a number, so a renumbered control is still the
+// one they press, and a name missing here is refused rather than pressing something else.
+// The windows are main, playlist, options (the options strip) and holder (the hidden
+// window with the full paths and the menus). A button is named by its caption.
+struct NamedControl {
+  const char* window;
+  const char* name;
+  int id;
+};
+inline constexpr NamedControl kNamedControls[] = {
+    {"main", "play", kPlayButton},
+    {"main", "stop", kStopButton},
+    {"main", "prev", kPrevButton},
+    {"main", "next", kNextButton},
+    {"main", "eject", kEjectButton},
+    {"main", "pl", kPlaylistButton},
+    {"main", "option", kOptionsButton},
+    {"main", "elapsed", kElapsedLabel},
+    {"main", "time_strip", kTimeStrip},
+    {"main", "separator", kTimeSeparator},
+    {"main", "total", kTotalLabel},
+    {"main", "title", kTitleLabel},
+    {"playlist", "heading", kHeadingLabel},
+    {"playlist", "names", kNameList},
+    {"holder", "paths", kPathList},
+    {"options", "random", kRandomBox},
+    {"options", "repeat", kRepeatBox},
+};
 
 }  // namespace sorane::ids

@@ -1,15 +1,65 @@
 // sorane_probe: reads the player's windows the way a screen reader or UI automation does
 // (window texts, places, visibility, list items) and sends window messages, so that the
 // end-to-end tests can check what a user would see. Prints UTF-8, one fact per line.
+// The tests name the player's windows and controls ("main play"); the numbers come from the
+// program's own table, and a name the probe does not know ends it with status 2.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ui/control_ids.h"
+
 namespace {
+
+namespace ids = sorane::ids;
+
+// The player's windows by the tests' names, found by the classes the program gives them.
+struct PlayerWindow {
+  std::string_view name;
+  std::string_view window_class;
+};
+constexpr PlayerWindow kPlayerWindows[] = {{"main", "SoraneForm1"},
+                                           {"playlist", "SoraneForm2"},
+                                           {"options", "SoraneForm3"},
+                                           {"holder", "SoraneForm4"}};
+
+constexpr const PlayerWindow* PlayerWindowNamed(std::string_view name) {
+  for (const PlayerWindow& window : kPlayerWindows) {
+    if (window.name == name) return &window;
+  }
+  return nullptr;
+}
+
+constexpr const ids::NamedControl* NamedControl(std::string_view window, std::string_view name) {
+  for (const ids::NamedControl& control : ids::kNamedControls) {
+    if (control.window == window && control.name == name) return &control;
+  }
+  return nullptr;
+}
+
+// A name that stood twice would press whichever comes first; a window the probe cannot find
+// would make its controls unreachable.
+constexpr bool EachControlOnceInAWindowTheProbeFinds() {
+  for (const ids::NamedControl& control : ids::kNamedControls) {
+    if (!PlayerWindowNamed(control.window)) return false;
+    if (NamedControl(control.window, control.name) != &control) return false;
+  }
+  return true;
+}
+static_assert(EachControlOnceInAWindowTheProbeFinds());
+
+// The tests' name of the control with that id in that window, "-" for one the table lacks.
+const char* ControlName(std::string_view window, int id) {
+  for (const ids::NamedControl& control : ids::kNamedControls) {
+    if (control.window == window && control.id == id) return control.name;
+  }
+  return "-";
+}
 
 std::string Utf8(const wchar_t* text, int length = -1) {
   const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
@@ -45,12 +95,15 @@ std::string ClassOf(HWND hwnd) {
   return Utf8(buffer);
 }
 
-void PrintWindow(const char* kind, HWND hwnd) {
+// A child of one of the player's windows (`window` its name) also gets its name in the table.
+void PrintWindow(const char* kind, HWND hwnd, const char* window = nullptr) {
   RECT r{};
   GetWindowRect(hwnd, &r);
-  std::printf("%s id=%d class=%s visible=%d rect=%ld,%ld,%ld,%ld text=%s\n", kind,
-              GetDlgCtrlID(hwnd), ClassOf(hwnd).c_str(), IsWindowVisible(hwnd) ? 1 : 0, r.left,
-              r.top, r.right, r.bottom, TextOf(hwnd).c_str());
+  const int id = GetDlgCtrlID(hwnd);
+  const std::string name = window ? std::string(" name=") + ControlName(window, id) : "";
+  std::printf("%s id=%d%s class=%s visible=%d rect=%ld,%ld,%ld,%ld text=%s\n", kind, id,
+              name.c_str(), ClassOf(hwnd).c_str(), IsWindowVisible(hwnd) ? 1 : 0, r.left, r.top,
+              r.right, r.bottom, TextOf(hwnd).c_str());
 }
 
 BOOL CALLBACK FindMessageBox(HWND hwnd, LPARAM out) {
@@ -66,19 +119,46 @@ BOOL CALLBACK PrintTopLevel(HWND hwnd, LPARAM) {
   return TRUE;
 }
 
-// "form1".."form4" name the player's windows by class; "msgbox" the first visible message
-// box; anything else is a window title.
-HWND Find(const char* name) {
-  if (std::strncmp(name, "form", 4) == 0 && std::strlen(name) == 5) {
-    const std::wstring cls = L"SoraneForm" + std::wstring(1, static_cast<wchar_t>(name[4]));
-    return FindWindowW(cls.c_str(), nullptr);
+// A player window by its name, or with "msgbox" the first visible message box (or other
+// dialog box). The caller has made sure the name is one of those.
+HWND Find(std::string_view name) {
+  if (const PlayerWindow* window = PlayerWindowNamed(name)) {
+    return FindWindowW(Wide(std::string(window->window_class).c_str()).c_str(), nullptr);
   }
-  if (std::strcmp(name, "msgbox") == 0) {
-    HWND found = nullptr;
-    EnumWindows(&FindMessageBox, reinterpret_cast<LPARAM>(&found));
-    return found;
+  HWND found = nullptr;
+  EnumWindows(&FindMessageBox, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The control the tests name in one of the player's windows. A name the table lacks ends
+// the probe with status 2, a control the window does not have with status 1: either way it
+// says so, and nothing is sent to some other control.
+HWND Control(HWND target, const char* window, const char* name) {
+  const ids::NamedControl* control = NamedControl(window, name);
+  if (!control) {
+    std::printf("unknown control %s %s\n", window, name);
+    std::exit(2);
   }
-  return FindWindowW(nullptr, Wide(name).c_str());
+  HWND found = GetDlgItem(target, control->id);
+  if (!found) {
+    std::printf("missing control %s %s\n", window, name);
+    std::exit(1);
+  }
+  return found;
+}
+
+// Every control of the table, looked for in its window of the running player: one line
+// each; false when any is not a child of its window.
+bool PrintNamedControls() {
+  bool all = true;
+  for (const ids::NamedControl& control : ids::kNamedControls) {
+    HWND window = Find(control.window);
+    HWND found = window ? GetDlgItem(window, control.id) : nullptr;
+    std::printf("%s %s id=%d %s\n", control.window, control.name, control.id,
+                found ? ("class=" + ClassOf(found)).c_str() : "missing");
+    all = all && found;
+  }
+  return all;
 }
 
 // A stand-in for a shell that has just (re)started its notification area: a window of the
@@ -265,11 +345,14 @@ bool Settle(HWND target, double seconds) {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: sorane_probe windows | window NAME | children NAME | list NAME ID |\n"
-      "       send NAME MSG WPARAM LPARAM | post NAME MSG WPARAM LPARAM | click NAME ID |\n"
-      "       state NAME | focus NAME | checkbox NAME ID | select NAME ID INDEX... |\n"
-      "       show NAME 0|1 | settle NAME [SECONDS] | texts NAME ID... | shell SECONDS |\n"
-      "       version FILE | resources FILE | dpichanged NAME DPI LEFT TOP RIGHT BOTTOM\n");
+      "usage: sorane_probe windows | controls | window WINDOW | children WINDOW |\n"
+      "       list WINDOW CONTROL | send WINDOW MSG WPARAM LPARAM |\n"
+      "       post WINDOW MSG WPARAM LPARAM | click WINDOW CONTROL | state WINDOW |\n"
+      "       focus WINDOW | checkbox WINDOW CONTROL | select WINDOW CONTROL INDEX... |\n"
+      "       rect WINDOW CONTROL | itemrect WINDOW CONTROL INDEX | show WINDOW 0|1 |\n"
+      "       settle WINDOW [SECONDS] | texts WINDOW CONTROL... | shell SECONDS |\n"
+      "       version FILE | resources FILE | dpichanged WINDOW DPI LEFT TOP RIGHT BOTTOM\n"
+      "WINDOW: main, playlist, options, holder or msgbox; CONTROL: a name of ui/control_ids.h\n");
   return 2;
 }
 
@@ -285,10 +368,16 @@ int main(int argc, char** argv) {
   if (command == "shell" && argc >= 3) return FakeShell(std::atof(argv[2]));
   if (command == "version" && argc >= 3) return PrintVersion(Wide(argv[2]).c_str());
   if (command == "resources" && argc >= 3) return PrintResources(Wide(argv[2]).c_str());
+  if (command == "controls") return PrintNamedControls() ? 0 : 1;
   if (argc < 3) return Usage();
-  HWND target = Find(argv[2]);
+  const char* window = argv[2];
+  if (!PlayerWindowNamed(window) && std::strcmp(window, "msgbox") != 0) {
+    std::printf("unknown window %s\n", window);
+    return 2;
+  }
+  HWND target = Find(window);
   if (!target) {
-    std::printf("missing %s\n", argv[2]);
+    std::printf("missing %s\n", window);
     return 1;
   }
   if (command == "window") {
@@ -309,7 +398,8 @@ int main(int argc, char** argv) {
   }
   if (command == "focus") {
     // The window with the keyboard focus in the thread of the named window, as an
-    // accessibility tool finds it: its top-level window (by class), id, class and text.
+    // accessibility tool finds it: its top-level window (by class, and the player's by its
+    // name), id and name, class and text.
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(target, nullptr), &info) || !info.hwndFocus) {
@@ -317,27 +407,39 @@ int main(int argc, char** argv) {
       return 0;
     }
     HWND focus = info.hwndFocus;
-    std::printf(
-        "focus root=%s id=%d class=%s text=%s\n", ClassOf(GetAncestor(focus, GA_ROOT)).c_str(),
-        GetParent(focus) ? GetDlgCtrlID(focus) : 0, ClassOf(focus).c_str(), TextOf(focus).c_str());
+    const std::string root = ClassOf(GetAncestor(focus, GA_ROOT));
+    const char* root_name = "-";
+    for (const PlayerWindow& player : kPlayerWindows) {
+      if (player.window_class == root) root_name = player.name.data();
+    }
+    const int id = GetParent(focus) ? GetDlgCtrlID(focus) : 0;
+    std::printf("focus root=%s window=%s id=%d name=%s class=%s text=%s\n", root.c_str(),
+                root_name, id, ControlName(root_name, id), ClassOf(focus).c_str(),
+                TextOf(focus).c_str());
     return 0;
   }
   if (command == "checkbox" && argc >= 4) {
-    const LRESULT state = SendDlgItemMessageW(target, std::atoi(argv[3]), BM_GETCHECK, 0, 0);
+    const LRESULT state = SendMessageW(Control(target, window, argv[3]), BM_GETCHECK, 0, 0);
     std::printf("checked=%ld\n", static_cast<long>(state));
     return 0;
   }
   if (command == "select" && argc >= 4) {
     // Selects exactly the listed items of a multiple-selection list box.
-    HWND list = GetDlgItem(target, std::atoi(argv[3]));
+    HWND list = Control(target, window, argv[3]);
     SendMessageW(list, LB_SETSEL, FALSE, -1);
     for (int i = 4; i < argc; ++i) SendMessageW(list, LB_SETSEL, TRUE, std::atoi(argv[i]));
+    return 0;
+  }
+  if (command == "rect" && argc >= 4) {
+    RECT r{};
+    GetWindowRect(Control(target, window, argv[3]), &r);
+    std::printf("rect=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
     return 0;
   }
   if (command == "itemrect" && argc >= 5) {
     // Where an item of a list box is on screen, as UI automation finds it; an item scrolled
     // out of sight is brought into view first, as a user would scroll to it.
-    HWND list = GetDlgItem(target, std::atoi(argv[3]));
+    HWND list = Control(target, window, argv[3]);
     const int index = std::atoi(argv[4]);
     RECT item{}, client{};
     GetClientRect(list, &client);
@@ -364,7 +466,7 @@ int main(int argc, char** argv) {
       now.clear();
       for (int i = 3; i < argc; ++i) {
         if (i > 3) now += '\t';
-        now += TextOf(GetDlgItem(target, std::atoi(argv[i])));
+        now += TextOf(Control(target, window, argv[i]));
       }
       if (pass > 0 && now == before) break;
       before = now;
@@ -374,13 +476,14 @@ int main(int argc, char** argv) {
   }
   if (command == "children") {
     PrintWindow("top", target);
+    const char* player = PlayerWindowNamed(window) ? window : nullptr;
     for (HWND child = GetWindow(target, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      PrintWindow("child", child);  // in stacking order, front first
+      PrintWindow("child", child, player);  // in stacking order, front first
     }
     return 0;
   }
   if (command == "list" && argc >= 4) {
-    HWND list = GetDlgItem(target, std::atoi(argv[3]));
+    HWND list = Control(target, window, argv[3]);
     const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     std::printf("count=%ld\n", static_cast<long>(count));
     for (LRESULT i = 0; i < count; ++i) {
@@ -426,8 +529,7 @@ int main(int argc, char** argv) {
     return code;
   }
   if (command == "click" && argc >= 4) {
-    HWND control = GetDlgItem(target, std::atoi(argv[3]));
-    PostMessageW(control, BM_CLICK, 0, 0);
+    PostMessageW(Control(target, window, argv[3]), BM_CLICK, 0, 0);
     return 0;
   }
   return Usage();
