@@ -3,7 +3,7 @@
 # then drives the player; every check is counted and the script fails if any check fails.
 # The player's windows are named main, playlist, options (the options strip) and holder (the
 # hidden window with the full paths and the menus), their controls by the names in
-# ui/control_ids.h ("main play", "playlist names"); the probe finds the numbers there.
+# ui/windows/control_ids.h ("main play", "playlist names"); the probe finds the numbers there.
 # Each script has its own Wine environment (display, window manager with tray, PulseAudio
 # null sink, prefix) under a temporary folder, removed at the end unless E2E_KEEP=1.
 set -uo pipefail

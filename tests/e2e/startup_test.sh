@@ -19,9 +19,9 @@ done
 check_eq "controls in stacking order, front first" \
   "option pl eject next prev stop play title total separator elapsed time_strip" \
   "$(sed -n 's/^child id=[0-9]* name=\([^ ]*\) .*/\1/p' <<<"$children" | tr '\n' ' ' | sed 's/ $//')"
-# The tests name controls as ui/control_ids.h does; each name must find its control, and the
+# The tests name controls as ui/windows/control_ids.h does; each name must find its control, and the
 # probe refuses a name it does not know (a number too) instead of pressing something else.
-check "every control named in ui/control_ids.h is a child of its window" probe controls
+check "every control named in ui/windows/control_ids.h is a child of its window" probe controls
 while IFS='|' read -r words said; do
   # shellcheck disable=SC2086 # the probe's words, split
   answer=$(probe $words); status=$?

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/control_ids.h"
+#include "ui/windows/control_ids.h"
 
 namespace {
 
@@ -352,7 +352,7 @@ int Usage() {
       "       rect WINDOW CONTROL | itemrect WINDOW CONTROL INDEX | show WINDOW 0|1 |\n"
       "       settle WINDOW [SECONDS] | texts WINDOW CONTROL... | shell SECONDS |\n"
       "       version FILE | resources FILE | dpichanged WINDOW DPI LEFT TOP RIGHT BOTTOM\n"
-      "WINDOW: main, playlist, options, holder or msgbox; CONTROL: a name of ui/control_ids.h\n");
+      "WINDOW: main, playlist, options, holder or msgbox; CONTROL: a name of ui/windows/control_ids.h\n");
   return 2;
 }
 
