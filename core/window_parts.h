@@ -7,6 +7,9 @@ namespace sorane {
 // The windows on screen: the main window, the playlist window on its right edge and the
 // options strip below it, titled "Sorane", "Form2" and "Form3".
 enum class PlayerWindow { Main, Playlist, Options };
+// All three, in the order they are raised and lowered together.
+inline constexpr PlayerWindow kPlayerWindows[] = {PlayerWindow::Main, PlayerWindow::Playlist,
+                                                  PlayerWindow::Options};
 
 // The check marks of the main menu.
 enum class MenuMark {

@@ -113,8 +113,7 @@ if [ "${#scales[@]}" -gt 1 ]; then
   first=${scales[0]}
   echo
   echo "display scale, empty list, median ms ($((${BENCH_SCALE_BLOCKS:-3} * ((rounds + 2) / 3))) rounds a scale)"
-  printf '%-22s %10s %10s %10s   %s
-' "scale" "now" "minimal" "now/now@$first" "goal"
+  printf '%-22s %10s %10s %10s   %s\n' "scale" "now" "minimal" "now/now@$first" "goal"
   f=$(echo "${times[dpi$first,new]}" | median)
   for dpi in "${scales[@]}"; do
     w=$(echo "${times[dpi$dpi,new]}" | median); m=$(echo "${times[dpi$dpi,minimal]}" | median)

@@ -1,6 +1,5 @@
 #include "settings/settings_io.h"
 
-#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -115,10 +114,7 @@ SettingsAsRead LoadSettings(ProfileApi& profile, std::u16string_view path, RunSt
 
   loader.ReadAlways();
   if (IsOn(state.always_on_top)) {
-    for (const PlayerWindow window :
-         {PlayerWindow::Main, PlayerWindow::Playlist, PlayerWindow::Options}) {
-      windows.SetTopmost(window, true);
-    }
+    for (const PlayerWindow window : kPlayerWindows) windows.SetTopmost(window, true);
     windows.SetMarked(MenuMark::AlwaysOnTop, true);
   }
 

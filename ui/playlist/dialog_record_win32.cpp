@@ -35,7 +35,6 @@ OPENFILENAMEW MakeDialogRecord(HWND owner, std::uint32_t flags, std::int32_t fil
     record.nMaxFileTitle = static_cast<DWORD>(text.file_title.size());
   }
   record.lpstrTitle = text.title ? W(*text.title) : nullptr;
-  record.lpfnHook = nullptr;
   return record;
 }
 

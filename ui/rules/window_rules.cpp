@@ -1,7 +1,5 @@
 #include "ui/rules/window_rules.h"
 
-#include <initializer_list>
-
 namespace sorane {
 
 std::int16_t& WindowRules::FlagOf(PlayerWindow window) {
@@ -30,18 +28,13 @@ void WindowRules::ShowAll() {
 }
 
 void WindowRules::HideAll() {
-  windows_.Hide(PlayerWindow::Main);
-  windows_.Hide(PlayerWindow::Playlist);
-  windows_.Hide(PlayerWindow::Options);
+  for (const PlayerWindow window : kPlayerWindows) windows_.Hide(window);
 }
 
 void WindowRules::ToggleAlwaysOnTop() {
   const bool on = !windows_.Marked(MenuMark::AlwaysOnTop);
   windows_.SetMarked(MenuMark::AlwaysOnTop, on);
-  for (const PlayerWindow window :
-       {PlayerWindow::Main, PlayerWindow::Playlist, PlayerWindow::Options}) {
-    windows_.SetTopmost(window, on);
-  }
+  for (const PlayerWindow window : kPlayerWindows) windows_.SetTopmost(window, on);
   state_.always_on_top = on ? 1 : 0;
 }
 

@@ -110,9 +110,7 @@ bool MainWindow::Create() {
 }
 
 bool MainWindow::LayOut(int dpi) {
-  SetWindowPos(hwnd(), nullptr, 0, 0, TwipsToPixels(kMainWidth, dpi),
-               TwipsToPixels(kMainHeight, dpi),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  SetSize(kMainWidth, kMainHeight, dpi);
   UniqueFont time_font = MakeFont(L"Tahoma", 14.25f, false, DEFAULT_CHARSET, dpi);
   UniqueFont title_font = MakeFont(L"ＭＳ Ｐゴシック", 8.25f, false, SHIFTJIS_CHARSET, dpi);
   UniqueFont button_font = MakeControlFont(dpi);

@@ -54,9 +54,7 @@ bool OptionsWindow::Create() {
 }
 
 bool OptionsWindow::LayOut(int dpi) {
-  SetWindowPos(hwnd(), nullptr, 0, 0, TwipsToPixels(kOptionsWidth, dpi),
-               TwipsToPixels(kOptionsHeight, dpi),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  SetSize(kOptionsWidth, kOptionsHeight, dpi);
   UniqueFont font = MakeControlFont(dpi);
   for (const BoxSpec& spec : kBoxes) {
     HWND box = GetDlgItem(hwnd(), spec.id);

@@ -39,9 +39,7 @@ bool PlaylistWindow::Create() {
 }
 
 bool PlaylistWindow::LayOut(int dpi) {
-  SetWindowPos(hwnd(), nullptr, 0, 0, TwipsToPixels(kPlaylistWidth, dpi),
-               TwipsToPixels(kPlaylistHeight, dpi),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  SetSize(kPlaylistWidth, kPlaylistHeight, dpi);
   HWND list = NameList();
   HWND heading = GetDlgItem(hwnd(), ids::kHeadingLabel);
   PlaceChild(list, kListPlace, dpi);

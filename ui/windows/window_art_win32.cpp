@@ -23,7 +23,7 @@ int BitmapIdOf(PlayerWindow which) {
   return IDB_MAIN_PICTURE;
 }
 
-// A top-down 32-bit DIB section of the size, its bits handed out for filling.
+// A top-down DIB section of the size and depth, its bits handed out for filling.
 UniqueBitmap MakeDib(int width, int height, int bits_per_pixel, void** bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);

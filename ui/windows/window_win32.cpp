@@ -90,6 +90,11 @@ bool PictureWindow::SetScale(int dpi) {
   return true;
 }
 
+void PictureWindow::SetSize(float width, float height, int dpi) const {
+  SetWindowPos(hwnd(), nullptr, 0, 0, TwipsToPixels(width, dpi), TwipsToPixels(height, dpi),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
 void SetControlFont(HWND control, UniqueFont& keep, UniqueFont font) {
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
   keep = std::move(font);

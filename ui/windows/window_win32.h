@@ -68,6 +68,9 @@ class PictureWindow : public Window {
   // Sizes and places the window's controls, makes their fonts and the picture surface for
   // the scale; called once the window is created, and again whenever the scale changes.
   virtual bool LayOut(int dpi) = 0;
+  // The window's outer size, given in twips, at the scale `dpi`; for LayOut, which redraws
+  // the window once it is done.
+  void SetSize(float width, float height, int dpi) const;
   PictureSurface surface_;
   WindowEvents& events_;
 
