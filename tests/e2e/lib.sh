@@ -146,8 +146,12 @@ control_center() { control_rect "$1" "$2" | awk '{print int(($1 + $3) / 2), int(
 click_control() { local p; p=$(control_center "$1" "$2"); click_at "${p% *}" "${p#* }" "${3:-1}"; }
 # pixel FILE.png X Y  ->  "r,g,b"
 pixel() { convert "$1" -format '%[fx:int(255*u.r)],%[fx:int(255*u.g)],%[fx:int(255*u.b)]' -crop "1x1+$2+$3" info:- 2>/dev/null; }
-# popup_menu_open   true while a popup menu is on screen
-popup_menu_open() { probe windows | grep -q '^top .*class=#32768 visible=1 '; }
+# popup_menu_open   a popup menu of the player is on screen and being tracked: the menu shows
+#   a moment before the player's thread takes the mouse for it, and a click in between would
+#   reach neither the menu nor the player
+popup_menu_open() {
+  probe windows | grep -q '^top .*class=#32768 visible=1 ' && probe menumode main | grep -q '^menumode=1$'
+}
 # close_popup_menu   dismisses an open popup menu with a click outside every window
 close_popup_menu() { click_at 1000 10; wine_env_wait 5 bash -c "! wine '$PROBE' windows 2>/dev/null | grep -q 'class=#32768 visible=1 '"; }
 
@@ -325,7 +329,7 @@ start_on_four_tracks() {
 menu_rect() {
   probe windows | sed -n 's/^top .*class=#32768 visible=1 rect=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p' | head -1
 }
-menu_closed() { ! popup_menu_open; }
+menu_closed() { ! probe windows | grep -q '^top .*class=#32768 visible=1 '; }
 # open_menu_at X Y   a right press there; waits for the popup menu
 open_menu_at() { click_at "$1" "$2" 3; wine_env_wait 5 popup_menu_open; }
 # menu_rows   one line per item of the open popup menu, separators left out, read from the

@@ -348,7 +348,7 @@ int Usage() {
       "usage: sorane_probe windows | controls | window WINDOW | children WINDOW |\n"
       "       list WINDOW CONTROL | send WINDOW MSG WPARAM LPARAM |\n"
       "       post WINDOW MSG WPARAM LPARAM | click WINDOW CONTROL | state WINDOW |\n"
-      "       focus WINDOW | checkbox WINDOW CONTROL | select WINDOW CONTROL INDEX... |\n"
+      "       menumode WINDOW | focus WINDOW | checkbox WINDOW CONTROL | select WINDOW CONTROL INDEX... |\n"
       "       rect WINDOW CONTROL | itemrect WINDOW CONTROL INDEX | show WINDOW 0|1 |\n"
       "       settle WINDOW [SECONDS] | texts WINDOW CONTROL... | shell SECONDS |\n"
       "       version FILE | resources FILE | dpichanged WINDOW DPI LEFT TOP RIGHT BOTTOM\n"
@@ -394,6 +394,16 @@ int main(int argc, char** argv) {
     std::printf("visible=%d topmost=%d foreground=%d\n", IsWindowVisible(target) ? 1 : 0,
                 (GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0,
                 GetForegroundWindow() == target ? 1 : 0);
+    return 0;
+  }
+  if (command == "menumode") {
+    // Whether the named window's thread is tracking a menu: it has taken the mouse, so that
+    // a click anywhere reaches the menu. The menu shows before it does.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const bool tracking = GetGUIThreadInfo(GetWindowThreadProcessId(target, nullptr), &info) &&
+                          (info.flags & GUI_INMENUMODE) != 0 && info.hwndCapture != nullptr;
+    std::printf("menumode=%d\n", tracking ? 1 : 0);
     return 0;
   }
   if (command == "focus") {
